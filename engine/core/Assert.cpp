@@ -1,0 +1,31 @@
+#include "engine/core/Assert.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Str.h"
+
+namespace lh {
+namespace {
+AssertHandler& Handler() {
+    static AssertHandler handler;
+    return handler;
+}
+}  // namespace
+
+AssertHandler SetAssertHandler(AssertHandler handler) {
+    AssertHandler old = std::move(Handler());
+    Handler() = std::move(handler);
+    return old;
+}
+
+void AssertFailed(std::string_view expr, std::string_view file, int line) {
+    if (Handler()) {
+        Handler()(expr, file, line);
+        return;
+    }
+    Log::Error(Cat("Assertion failed: ", expr, " at ", file, ":", line));
+    std::abort();
+}
+
+}  // namespace lh

@@ -1,0 +1,171 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Engine.h"
+
+namespace lh {
+
+Scene::Scene(Engine& engine, std::string name)
+    : _engine(engine), _name(std::move(name)), _routines(engine.time()) {}
+
+Scene::~Scene() { Unload(); }
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* go = _objects.back().get();
+    if (parent) go->transform().SetParent(parent, false);
+    return go;
+}
+
+void Scene::Register(Component* c) {
+    _components.push_back(c);
+    if (_batchDepth > 0) _pendingAwake.push_back(c);
+    else c->SyncEnabledState();
+}
+
+void Scene::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0) return;
+    std::vector<Component*> pending = std::move(_pendingAwake);
+    _pendingAwake.clear();
+    // Components destroyed by an earlier Awake of the batch are skipped by their own check.
+    for (Component* c : pending) c->SyncEnabledState();
+}
+
+namespace {
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (int i = 0; i < go->transform().ChildCount(); ++i)
+        CollectSubtree(&go->transform().GetChild(i)->gameObject(), out);
+}
+}  // namespace
+
+void Scene::Destroy(Component* c) {
+    if (!c || !c->IsAlive() || c->_destroyQueued) return;
+    c->_destroyQueued = true;
+    if (c->_onEnableCalled) {
+        c->_onEnableCalled = false;
+        _routines.StopAll(c);
+        c->OnDisable();
+    }
+    if (c->_awoken) c->OnDestroy();
+    _routines.StopAll(c);
+    c->MarkDestroyed();
+    _hasDestroys = true;
+}
+
+void Scene::Destroy(GameObject* go) {
+    if (!go || !go->IsAlive()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    go->transform().DetachFromParent();
+    for (GameObject* o : subtree) o->MarkDead();
+    for (GameObject* o : subtree) {
+        std::vector<Component*> comps;
+        for (auto& c : o->_components) comps.push_back(c.get());
+        for (Component* c : comps) Destroy(c);
+    }
+    _hasDestroys = true;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (o->IsAlive() && !o->transform().Parent()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : _objects)
+        if (o->IsAlive() && o->ActiveInHierarchy() && o->CompareTag(tag)) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (auto& o : _objects)
+        if (o->IsAlive() && o->ActiveInHierarchy() && o->CompareTag(tag)) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& o : _objects)
+        if (o->IsAlive() && o->ActiveInHierarchy() && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+    size_t count = _components.size();
+    for (size_t i = 0; i < count && i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->IsAlive() && c->_onEnableCalled) f(c);
+    }
+}
+
+void Scene::RunStarts() {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->IsAlive() && c->_onEnableCalled && !c->_started) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->_started) c->FixedUpdate();
+    });
+}
+
+void Scene::RunUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->_started) c->Update();
+    });
+}
+
+void Scene::RunLateUpdate() {
+    ForEachLive([](Component* c) {
+        if (c->_started) c->LateUpdate();
+    });
+}
+
+void Scene::NotifyPause(bool paused) {
+    ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Scene::NotifyFocus(bool focused) {
+    ForEachLive([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+void Scene::FlushDestroys() {
+    if (!_hasDestroys) return;
+    _hasDestroys = false;
+    std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(_pendingAwake, [](Component* c) { return !c->IsAlive(); });
+    for (auto& o : _objects)
+        if (o->IsAlive()) std::erase_if(o->_components, [](const auto& c) { return !c->IsAlive(); });
+    std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
+}
+
+void Scene::Unload() {
+    if (_unloaded) return;
+    _unloaded = true;
+    Unloading();
+    _routines.Clear();
+    // OnDestroy handlers may create objects; a few passes catch those too.
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<GameObject*> roots = RootObjects();
+        if (roots.empty()) break;
+        for (GameObject* r : roots) Destroy(r);
+        _routines.Clear();
+    }
+    FlushDestroys();
+    _objects.clear();
+    _components.clear();
+    while (!_systems.empty()) {
+        _systems.pop_back();
+        _systemTypes.pop_back();
+    }
+}
+
+}  // namespace lh

@@ -1,0 +1,130 @@
+#pragma once
+// One loaded scene: owns its objects, their components, routines and per-scene systems,
+// and runs the lifecycle phases in the order the engine's frame asks for.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSystem.h"
+
+namespace lh {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    Engine& engine() const { return _engine; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // The object (and its subtree) reads as destroyed at once: it leaves its parent, every
+    // Ref to it reads empty, OnDisable/OnDestroy run and memory is freed at the end of frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // Creation order, the same order every run.
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+    std::vector<GameObject*> RootObjects() const;
+    // First component of the type on an active object, in creation order.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    // First active root-level or nested object with this name.
+    GameObject* Find(const std::string& name) const;
+
+    // The system of this type, created on first use.
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
+    const std::vector<std::unique_ptr<SceneSystem>>& Systems() const { return _systems; }
+
+    // While a batch is open, new components wait: Awake/OnEnable run for all of them when the
+    // outermost batch closes (prefab instantiation sets every field first).
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+
+    // Raised before the objects are destroyed when the scene unloads.
+    Event<> Unloading;
+
+    // Frame phases, called by the engine.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroys();
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void Unload();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Register(Component* c);
+    void Awaken(Component* c);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    Engine& _engine;
+    std::string _name;
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    std::vector<Component*> _pendingAwake;
+    std::vector<std::type_index> _systemTypes;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
+    int _batchDepth = 0;
+    bool _hasDestroys = false;
+    bool _unloaded = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : _components)
+        if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : _components)
+        if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Scene::FindSystem() const {
+    for (size_t i = 0; i < _systemTypes.size(); ++i)
+        if (_systemTypes[i] == std::type_index(typeid(T))) return static_cast<T*>(_systems[i].get());
+    return nullptr;
+}
+
+template <class T>
+T& Scene::System() {
+    if (T* s = FindSystem<T>()) return *s;
+    auto sys = std::make_unique<T>(*this);
+    T* raw = sys.get();
+    size_t at = 0;
+    while (at < _systems.size() && _systems[at]->Order() <= raw->Order()) ++at;
+    _systems.insert(_systems.begin() + at, std::move(sys));
+    _systemTypes.insert(_systemTypes.begin() + at, std::type_index(typeid(T)));
+    return *raw;
+}
+
+}  // namespace lh

@@ -1,0 +1,72 @@
+#pragma once
+// Position, z rotation (degrees) and scale of a GameObject, relative to its parent, and the
+// ordered list of its children. World values are derived through the parent chain.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lh {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return _owner; }
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec3 p);
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 s);
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    // Product of the scales up the chain (ignores shear from rotated non-uniform parents).
+    Vec3 LossyScale() const;
+    void SetPositionAndRotation(Vec3 p, float degrees);
+
+    // Local point to world and back.
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    // Local direction to world, rotation only.
+    Vec2 TransformDirection(Vec2 local) const { return local.Rotated(Rotation()); }
+    Vec2 Right() const { return TransformDirection({1, 0}); }
+    Vec2 Up() const { return TransformDirection({0, 1}); }
+
+    Transform* Parent() const { return _parent; }
+    // Re-parents; keepWorld keeps the world pose, otherwise the local values stay.
+    // Null makes it a root. A parent inside this object's own subtree is refused.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    // Finds a descendant by a slash-separated path of names ("Body/Wheel").
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const Transform& other) const;
+    Transform* Root();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject& _owner;
+    Vec3 _localPosition;
+    float _localRotation = 0;
+    Vec3 _localScale = Vec3::One();
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace lh
