@@ -3,6 +3,7 @@
 // Awake (created), OnEnable/OnDisable (activation), Start (before the first Update),
 // FixedUpdate (every physics step), Update, LateUpdate, OnDestroy, pause and focus.
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace lh {

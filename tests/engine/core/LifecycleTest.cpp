@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/testing/TestHarness.h"
+
+using namespace lh;
+
+namespace {
+
+// Records every callback into a shared journal as "name:Callback".
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
+    std::function<void(Recorder&)> onUpdate;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) { _log.push_back(_name + ":" + what); }
+    std::vector<std::string>& _log;
+    std::string _name;
+};
+
+// Flags its own destruction so tests can see when memory is freed.
+class Sentinel : public Component {
+public:
+    explicit Sentinel(bool& freed) : _freed(freed) {}
+    ~Sentinel() override { _freed = true; }
+
+private:
+    bool& _freed;
+};
+
+}  // namespace
+
+TEST(Lifecycle, FirstFrameRunsCallbacksInEngineOrder) {
+    std::vector<std::string> log;
+    TestHarness h(0.02f);  // one fixed step per frame
+    h.scene().CreateGameObject("a")->AddComponent<Recorder>(log, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update",
+                                             "a:LateUpdate"}));
+}
+
+TEST(Lifecycle, ActivationChangesCallEnableAndDisableOnTheSubtree) {
+    std::vector<std::string> log;
+    TestHarness h;
+    GameObject* parent = h.scene().CreateGameObject("p");
+    GameObject* child = h.scene().CreateGameObject("c", &parent->transform());
+    child->AddComponent<Recorder>(log, "c");
+    log.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    child->SetActive(false);  // no change in hierarchy state: no callback
+    child->SetActive(true);
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "c:OnEnable"}));
+}
+
+TEST(Lifecycle, InactiveObjectAwakesOnFirstActivation) {
+    std::vector<std::string> log;
+    TestHarness h;
+    GameObject* go = h.scene().CreateGameObject("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>(log, "a");
+    EXPECT_TRUE(log.empty());
+    h.Advance();
+    EXPECT_TRUE(log.empty());
+    go->SetActive(true);
+    h.Advance();
+    EXPECT_EQ(log[0], "a:Awake");
+    EXPECT_EQ(log[1], "a:OnEnable");
+    EXPECT_EQ(log[2], "a:Start");
+}
+
+TEST(Lifecycle, BatchDefersAwakeUntilEveryComponentExists) {
+    std::vector<std::string> log;
+    TestHarness h;
+    h.scene().BeginBatch();
+    GameObject* go = h.scene().CreateGameObject("a");
+    go->AddComponent<Recorder>(log, "x");
+    go->AddComponent<Recorder>(log, "y");
+    EXPECT_TRUE(log.empty());
+    h.scene().EndBatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"x:Awake", "x:OnEnable", "y:Awake", "y:OnEnable"}));
+}
+
+TEST(Lifecycle, DestroyDuringUpdateSkipsTheVictimAndFreesAtEndOfFrame) {
+    std::vector<std::string> log;
+    TestHarness h(0.02f);
+    bool freed = false;
+    GameObject* killer = h.scene().CreateGameObject("killer");
+    GameObject* victim = h.scene().CreateGameObject("victim");
+    GameObject* victimChild = h.scene().CreateGameObject("child", &victim->transform());
+    victimChild->AddComponent<Sentinel>(freed);
+    auto* k = killer->AddComponent<Recorder>(log, "k");
+    victim->AddComponent<Recorder>(log, "v");
+    h.Advance();
+    log.clear();
+
+    Ref<GameObject> victimRef(victim);
+    Ref<GameObject> childRef(victimChild);
+    k->onUpdate = [&](Recorder& self) {
+        self.scene().Destroy(victimRef.Get());
+        EXPECT_FALSE(victimRef);
+        EXPECT_FALSE(childRef);
+        EXPECT_FALSE(freed) << "memory lives until the end of the frame";
+        self.onUpdate = nullptr;
+    };
+    h.Advance();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(log, (std::vector<std::string>{"k:FixedUpdate", "v:FixedUpdate", "k:Update", "v:OnDisable",
+                                             "v:OnDestroy", "k:LateUpdate"}));
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoUpdatesAndStartWaitsForEnable) {
+    std::vector<std::string> log;
+    TestHarness h;
+    auto* r = h.scene().CreateGameObject("a")->AddComponent<Recorder>(log, "a");
+    r->SetEnabled(false);
+    log.clear();
+    h.Advance(2);
+    EXPECT_TRUE(log.empty());
+    r->SetEnabled(true);
+    h.Advance();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "a:OnEnable");
+    EXPECT_EQ(log[1], "a:Start");
+}
+
+TEST(Lifecycle, SceneUnloadDestroysEverything) {
+    std::vector<std::string> log;
+    TestHarness h;
+    h.engine().scenes().Register("A", [&](Scene& s) { s.CreateGameObject("a")->AddComponent<Recorder>(log, "a"); });
+    h.engine().scenes().Register("B", [](Scene&) {});
+    std::vector<std::string> loaded;
+    h.engine().scenes().SceneLoaded.Add([&](const std::string& n) { loaded.push_back(n); });
+    h.engine().scenes().LoadNow("A");
+    h.Advance();
+    log.clear();
+    h.engine().scenes().LoadScene("B");
+    EXPECT_EQ(h.engine().scenes().ActiveName(), "A") << "the load waits for the end of the frame";
+    h.Advance();
+    EXPECT_EQ(h.engine().scenes().ActiveName(), "B");
+    EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(log.back(), "a:OnDestroy");
+}
