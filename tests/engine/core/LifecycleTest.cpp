@@ -162,3 +162,28 @@ TEST(Lifecycle, SceneUnloadDestroysEverything) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(log.back(), "a:OnDestroy");
 }
+
+namespace {
+class PauseWatcher : public Component {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+};
+}  // namespace
+
+TEST(Lifecycle, PauseAndFocusReachActiveComponentsOnly) {
+    TestHarness h;
+    auto* on = h.scene().CreateGameObject("on")->AddComponent<PauseWatcher>();
+    auto* off = h.scene().CreateGameObject("off")->AddComponent<PauseWatcher>();
+    off->gameObject().SetActive(false);
+    h.input().FeedMouseButton(0, true);
+    h.engine().NotifyFocus(false);
+    h.engine().NotifyPause(true);
+    h.engine().NotifyPause(false);
+    EXPECT_EQ(on->seen, (std::vector<std::string>{"blur", "pause", "resume"}));
+    EXPECT_TRUE(off->seen.empty());
+    EXPECT_FALSE(h.input().GetMouseButton(0)) << "losing focus releases held input";
+}
