@@ -1,0 +1,173 @@
+#include "engine/store/EncryptedStore.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/Str.h"
+#include "engine/store/KeyValueFile.h"
+
+namespace lh {
+namespace {
+
+constexpr size_t KeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+constexpr size_t NonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t TagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+static_assert(KeySize == 32, "the header keeps a 32-byte key");
+
+enum class KeyFileRead { Ok, Missing, Failed };
+
+void LogDisabled(const std::string& keyPath, std::string_view problem) {
+    Log::Error(Cat("Key file '", keyPath, "' ", problem, "; the encrypted store is disabled"));
+}
+
+KeyFileRead ReadKeyFile(const std::string& path, std::array<unsigned char, 32>& key) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return KeyFileRead::Missing;
+        LogDisabled(path, Cat("could not be read (", std::strerror(errno), ")"));
+        return KeyFileRead::Failed;
+    }
+    // One byte more than a key, to tell a longer file from a key.
+    unsigned char buffer[KeySize + 1];
+    size_t total = 0;
+    ssize_t got = 0;
+    while (total < sizeof buffer && (got = ::read(fd, buffer + total, sizeof buffer - total)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        total += static_cast<size_t>(got);
+    }
+    const int readError = got < 0 ? errno : 0;
+    ::close(fd);
+    KeyFileRead result = KeyFileRead::Failed;
+    if (readError != 0) {
+        LogDisabled(path, Cat("could not be read (", std::strerror(readError), ")"));
+    } else if (total != KeySize) {
+        LogDisabled(path, total > KeySize ? Cat("is longer than ", KeySize, " bytes")
+                                          : Cat("holds ", total, " bytes instead of ", KeySize));
+    } else {
+        std::memcpy(key.data(), buffer, KeySize);
+        result = KeyFileRead::Ok;
+    }
+    sodium_memzero(buffer, sizeof buffer);
+    return result;
+}
+
+// Writes a fresh random key beside the path and links it into place, so a killed process never
+// leaves a short key file and an existing key is never replaced.
+bool CreateKeyFile(const std::string& path) {
+    unsigned char key[KeySize];
+    randombytes_buf(key, sizeof key);
+    const std::string temp = path + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 && ::write(fd, key, sizeof key) == ssize_t(sizeof key) &&
+              ::fsync(fd) == 0;
+    int error = errno;
+    sodium_memzero(key, sizeof key);
+    if (fd >= 0) ::close(fd);
+    if (ok && ::link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+        ok = false;
+        error = errno;
+    }
+    ::unlink(temp.c_str());
+    if (!ok) {
+        LogDisabled(path, Cat("could not be created (", std::strerror(error), ")"));
+        return false;
+    }
+    const std::string directory = std::filesystem::path(path).parent_path().string();
+    const int dirFd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool SodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+}  // namespace
+
+EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyFile) {
+    const std::filesystem::path dir(directory);
+    const std::string keyPath = keyFile.empty() ? (dir / KeyFileName).string() : std::string(keyFile);
+    if (!SodiumReady()) {
+        Log::Error("The encryption library could not start; the encrypted store is disabled");
+        return;
+    }
+    KeyFileRead read = ReadKeyFile(keyPath, _key);
+    if (read == KeyFileRead::Missing)
+        read = CreateKeyFile(keyPath) ? ReadKeyFile(keyPath, _key) : KeyFileRead::Failed;
+    if (read != KeyFileRead::Ok) return;
+    _file = std::make_unique<KeyValueFile>((dir / FileName).string());
+}
+
+EncryptedStore::~EncryptedStore() {
+    _file.reset();
+    sodium_memzero(_key.data(), _key.size());
+}
+
+std::string EncryptedStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::string value;
+    return TryGetString(key, value) == ReadStatus::Ok ? value : std::string(defaultValue);
+}
+
+EncryptedStore::ReadStatus EncryptedStore::TryGetString(std::string_view key, std::string& out) const {
+    if (!_file) return ReadStatus::Unavailable;
+    const KeyValueFile::Value* value = _file->Find(key);
+    if (!value) return ReadStatus::Missing;
+    const std::string* sealed = std::get_if<std::string>(value);
+    if (sealed && sealed->size() >= NonceSize + TagSize) {
+        std::string plain(sealed->size() - NonceSize - TagSize, '\0');
+        const unsigned char* nonce = Bytes(*sealed);
+        if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+                reinterpret_cast<unsigned char*>(plain.data()), nullptr, nullptr, nonce + NonceSize,
+                sealed->size() - NonceSize, Bytes(key), key.size(), nonce, _key.data()) == 0) {
+            out = std::move(plain);
+            return ReadStatus::Ok;
+        }
+    }
+    Log::Error(Cat("Encrypted value for key '", key, "' could not be decrypted"));
+    return ReadStatus::Corrupt;
+}
+
+void EncryptedStore::SetString(std::string_view key, std::string_view value) {
+    if (!_file) return;
+    // nonce | ciphertext | tag; the entry's key is bound in, so a value copied under another key fails.
+    std::string sealed(NonceSize + value.size() + TagSize, '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(bytes, NonceSize);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(bytes + NonceSize, nullptr, Bytes(value), value.size(),
+                                               Bytes(key), key.size(), nullptr, bytes, _key.data());
+    _file->Set(key, std::move(sealed));
+}
+
+bool EncryptedStore::HasKey(std::string_view key) const {
+    return _file && _file->Find(key);
+}
+
+void EncryptedStore::DeleteKey(std::string_view key) {
+    if (_file) _file->Erase(key);
+}
+
+void EncryptedStore::Flush() {
+    if (_file) _file->Flush();
+}
+
+bool EncryptedStore::IsPersistent() const {
+    return _file && _file->IsPersistent();
+}
+
+}  // namespace lh

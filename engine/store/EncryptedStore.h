@@ -1,0 +1,57 @@
+#pragma once
+// Text preferences sealed one by one (XChaCha20-Poly1305, the entry's key as associated data)
+// in <directory>/save.sqlite. The cipher key is read from a key file, never from code.
+// Writes are cached and visible to reads at once; Flush (or destruction) saves them together.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lh {
+
+class KeyValueFile;
+
+class EncryptedStore {
+public:
+    // What a read found.
+    enum class ReadStatus {
+        Ok,           // the value was read
+        Missing,      // nothing is stored under the key
+        Corrupt,      // a value is stored but does not decrypt (tampered, moved or another key)
+        Unavailable,  // the store has no usable cipher key and reads nothing
+    };
+
+    // The store's file names inside its directory.
+    static constexpr std::string_view FileName = "save.sqlite";
+    static constexpr std::string_view KeyFileName = "save.key";
+
+    // Opens the store in an existing directory. The key file (default <directory>/save.key) is
+    // created with 32 random bytes and mode 0600 when missing; one that cannot be read or has
+    // the wrong size is logged, left untouched, and the store then refuses to read or write.
+    explicit EncryptedStore(std::string_view directory, std::string_view keyFile = {});
+    // Flushes pending writes.
+    ~EncryptedStore();
+    EncryptedStore(const EncryptedStore&) = delete;
+    EncryptedStore& operator=(const EncryptedStore&) = delete;
+
+    // The text under the key, or the default when it is missing or cannot be decrypted.
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // Reads the text into out when the result is Ok; a corrupt value is logged.
+    ReadStatus TryGetString(std::string_view key, std::string& out) const;
+    void SetString(std::string_view key, std::string_view value);
+    // True when a value is stored under the key, readable or not.
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    // Saves every write since the last flush in one transaction.
+    void Flush();
+    // False when the cipher key could not be loaded.
+    bool IsUsable() const { return _file != nullptr; }
+    // False when values live in memory only (unusable key or database file).
+    bool IsPersistent() const;
+
+private:
+    std::unique_ptr<KeyValueFile> _file;  // null without a usable cipher key
+    std::array<unsigned char, 32> _key{};
+};
+
+}  // namespace lh
