@@ -1,0 +1,91 @@
+#pragma once
+// The scene's Box2D world: steps it after the components' FixedUpdate, filters contacts by the
+// layer matrix and answers queries. Before a step, bodies whose transform was moved are
+// teleported there; after it, moving bodies write their pose back. Box2D's callbacks only
+// record: contact reports reach listener components after the step, so nothing of the game
+// ever runs while the world is locked.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class b2Body;
+class b2Joint;
+class b2World;
+struct b2BodyDef;
+struct b2JointDef;
+
+namespace lh {
+
+class Collider2D;
+class Rigidbody2D;
+class Scene;
+class WheelJoint2D;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // One Box2D step: teleports moved transforms, steps, writes poses back, reports contacts.
+    void FixedStep(float dt) override;
+
+    Vec2 Gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    // Whether colliders on layers a and b collide (symmetric, all pairs on by default).
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const;
+
+    // Every collider (triggers included) overlapping the circle; fills out, returns the count.
+    int OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out,
+                      uint32_t layerMask = kAllLayers) const;
+    // Colliders met by a circle swept along direction for distance, nearest first (distances
+    // beyond 10 km are cut, here and in Raycast).
+    int CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, std::vector<CastHit2D>& out,
+                   uint32_t layerMask = kAllLayers) const;
+    // The first collider met by the ray; false when nothing is hit.
+    bool Raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& out,
+                 uint32_t layerMask = kAllLayers) const;
+    // The colliders touching any collider of the body; fills out, returns the count.
+    int GetContacts(const Rigidbody2D* body, std::vector<Collider2D*>& out) const;
+    // True while the two colliders touch (or overlap, for a trigger).
+    bool IsTouching(const Collider2D* a, const Collider2D* b) const;
+
+    // Moves bodies to transforms changed since the last step (queries right after a move).
+    void SyncTransforms();
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    friend class WheelJoint2D;
+    struct Callbacks;
+
+    b2Body* CreateBody(const b2BodyDef& def);
+    void DestroyBody(b2Body* body);
+    b2Joint* CreateJoint(const b2JointDef& def);
+    void DestroyJoint(b2Joint* joint);
+    bool Collides(int layerA, int layerB) const { return (_layerMasks[layerA] >> layerB) & 1u; }
+    void RefilterAll();
+    void WritePoses();
+    void Dispatch();
+
+    std::unique_ptr<b2World> _world;
+    std::unique_ptr<Callbacks> _callbacks;
+    uint32_t _layerMasks[kLayerCount];
+    // Live components, in the order they were enabled.
+    std::vector<Rigidbody2D*> _rigidbodies;
+    std::vector<Collider2D*> _colliders;
+    std::vector<WheelJoint2D*> _joints;
+    // Bodies below other objects, written parents first after each step.
+    std::vector<std::pair<int, Rigidbody2D*>> _nested;
+};
+
+}  // namespace lh

@@ -1,0 +1,59 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Str.h"
+#include "engine/physics/PolygonDecomposition.h"
+
+namespace lh {
+
+namespace {
+
+// What b2PolygonShape::Set would accept without asserting: three points apart after its
+// welding, and an area worth simulating (slivers of a cut are dropped).
+bool FitsBox2D(const b2Vec2* v, int count) {
+    const float weld = 0.5f * b2_linearSlop;
+    int unique = 0;
+    for (int i = 0; i < count; ++i) {
+        bool apart = true;
+        for (int j = 0; j < i && apart; ++j) apart = b2DistanceSquared(v[i], v[j]) >= weld * weld;
+        unique += apart ? 1 : 0;
+    }
+    float area2 = 0;
+    for (int i = 0; i < count; ++i) area2 += b2Cross(v[i], v[(i + 1) % count]);
+    return unique >= 3 && std::abs(area2) / 2 > b2_linearSlop * b2_linearSlop;
+}
+
+}  // namespace
+
+PolygonCollider2D::PolygonCollider2D(const PolygonCollider2DDef& def)
+    : Collider2D(def), _path(def.points), _pieces(DecomposeConvex(_path, b2_maxPolygonVertices)) {}
+
+void PolygonCollider2D::SetPath(std::vector<Vec2> points) {
+    _path = std::move(points);
+    _pieces = DecomposeConvex(_path, b2_maxPolygonVertices);
+    if (!_path.empty() && _pieces.empty())
+        Log::Warning(Cat("PolygonCollider2D on '", gameObject().Name(), "': the path has no area"));
+    RebuildShapes();
+}
+
+void PolygonCollider2D::CreateShapes(const Placement& placement) {
+    b2Vec2 v[b2_maxPolygonVertices];
+    for (const std::vector<Vec2>& piece : _pieces) {
+        const int count = static_cast<int>(piece.size());
+        for (int i = 0; i < count; ++i) {
+            Vec2 p = placement.ToBody(piece[i] + Offset());
+            v[i].Set(p.x, p.y);
+        }
+        if (!FitsBox2D(v, count)) continue;
+        b2PolygonShape shape;
+        shape.Set(v, count);
+        AddFixture(shape);
+    }
+}
+
+}  // namespace lh

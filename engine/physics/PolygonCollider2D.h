@@ -1,0 +1,32 @@
+#pragma once
+// A collider from one closed path of points (any simple polygon, concave too): the path is cut
+// into convex pieces Box2D accepts. An empty or degenerate path has no fixture.
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+
+namespace lh {
+
+struct PolygonCollider2DDef : Collider2DDef {
+    // Path 0 in local space, either winding.
+    std::vector<Vec2> points;
+};
+
+class PolygonCollider2D : public Collider2D {
+public:
+    explicit PolygonCollider2D(const PolygonCollider2DDef& def = {});
+
+    const std::vector<Vec2>& Path() const { return _path; }
+    void SetPath(std::vector<Vec2> points);
+    // The convex pieces the path was cut into, in local space.
+    const std::vector<std::vector<Vec2>>& Pieces() const { return _pieces; }
+
+protected:
+    void CreateShapes(const Placement& placement) override;
+
+private:
+    std::vector<Vec2> _path;
+    std::vector<std::vector<Vec2>> _pieces;
+};
+
+}  // namespace lh
