@@ -18,6 +18,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component* c) {
     _components.push_back(c);
+    _pendingStart.push_back(c);
     if (_batchDepth > 0) _pendingAwake.push_back(c);
     else c->SyncEnabledState();
 }
@@ -102,13 +103,20 @@ void Scene::ForEachLive(F&& f) {
 }
 
 void Scene::RunStarts() {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c->IsAlive() && c->_onEnableCalled && !c->_started) {
-            c->_started = true;
-            c->Start();
+    if (_pendingStart.empty()) return;
+    // Start may create components: they join the list and start in this same pass.
+    std::vector<Component*> waiting;
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i];
+        if (!c->IsAlive() || c->_started) continue;
+        if (!c->_onEnableCalled) {
+            waiting.push_back(c);
+            continue;
         }
+        c->_started = true;
+        c->Start();
     }
+    _pendingStart = std::move(waiting);
 }
 
 void Scene::RunFixedUpdate() {
@@ -142,6 +150,7 @@ void Scene::FlushDestroys() {
     _hasDestroys = false;
     std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingAwake, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(_pendingStart, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : _objects)
         if (o->IsAlive()) std::erase_if(o->_components, [](const auto& c) { return !c->IsAlive(); });
     std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
@@ -162,6 +171,7 @@ void Scene::Unload() {
     FlushDestroys();
     _objects.clear();
     _components.clear();
+    _pendingStart.clear();
     while (!_systems.empty()) {
         _systems.pop_back();
         _systemTypes.pop_back();

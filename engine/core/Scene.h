@@ -84,6 +84,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     std::vector<Component*> _pendingAwake;
+    std::vector<Component*> _pendingStart;  // registered but not started yet
     std::vector<std::type_index> _systemTypes;
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     int _batchDepth = 0;
