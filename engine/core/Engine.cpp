@@ -3,6 +3,16 @@
 #include "engine/core/Scene.h"
 
 namespace lh {
+namespace {
+// A system created during a phase (a first Canvas made in a callback) joins from the next
+// phase on; walking a copy keeps the running loop valid.
+std::vector<SceneSystem*> SystemsOf(const Scene& s) {
+    std::vector<SceneSystem*> out;
+    out.reserve(s.Systems().size());
+    for (auto& sys : s.Systems()) out.push_back(sys.get());
+    return out;
+}
+}  // namespace
 
 Engine::Engine() : _scenes(std::make_unique<SceneManager>(*this)) {}
 
@@ -21,7 +31,7 @@ void Engine::Frame(float unscaledDt) {
             _fixedAccumulator -= step;
             ++steps;
             s.RunFixedUpdate();
-            for (auto& sys : s.Systems()) sys->FixedStep(static_cast<float>(step));
+            for (SceneSystem* sys : SystemsOf(s)) sys->FixedStep(static_cast<float>(step));
         }
         _time.SetInFixedStep(false);
         if (steps == _maxFixedSteps) _fixedAccumulator = 0;
@@ -31,9 +41,9 @@ void Engine::Frame(float unscaledDt) {
     s.RunStarts();
     s.RunUpdate();
     s.Routines().Tick(false);
-    for (auto& sys : s.Systems()) sys->AfterUpdate();
+    for (SceneSystem* sys : SystemsOf(s)) sys->AfterUpdate();
     s.RunLateUpdate();
-    for (auto& sys : s.Systems()) sys->Render();
+    for (SceneSystem* sys : SystemsOf(s)) sys->Render();
     s.Routines().Tick(true);
     s.FlushDestroys();
     _scenes->ApplyPendingLoad();
