@@ -1,18 +1,69 @@
 // The linehaul program: opens the game, or runs a tool subcommand.
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+
+#include "app/Sandbox.h"
+#include "engine/core/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/HeadlessRun.h"
+#include "engine/platform/WindowedRun.h"
+
+namespace {
+
+// Options every run and subcommand takes.
+struct CommonOptions {
+    std::string logLevel = "info";
+    std::string dataDir;
+    std::string lang;
+    int frames = 0;
+    std::string screenshot;
+};
+
+void AddCommonOptions(CLI::App& app, CommonOptions& o) {
+    app.add_option("--log-level", o.logLevel, "info, warning, error or off");
+    app.add_option("--data-dir", o.dataDir,
+                   "Directory for saved data (default: $LINEHAUL_DATA_DIR or ~/.local/share/linehaul)");
+    app.add_option("--lang", o.lang, "Language code of the texts, such as en or ru");
+    app.add_option("--frames", o.frames, "Frames to run, then exit (0: until closed)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this file");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Linehaul: draw lines, drive the truck, deliver the cargo."};
-    std::string logLevel = "info";
-    app.add_option("--log-level", logLevel, "info, warning, error or off");
+    CommonOptions options;
+    AddCommonOptions(app, options);
+    bool headless = false;
+    app.add_flag("--headless", headless,
+                 "Run without a window (software rendering, 60 frames unless --frames)");
     CLI11_PARSE(app, argc, argv);
     lh::LogLevel level;
-    if (!lh::Log::ParseLevel(logLevel, level)) {
-        lh::Log::Error("Unknown log level: " + logLevel);
+    if (!lh::Log::ParseLevel(options.logLevel, level)) {
+        lh::Log::Error("Unknown log level: " + options.logLevel);
         return 2;
     }
     lh::Log::SetLevel(level);
-    return 0;
+    // Every store resolves its directory through this variable first.
+    if (!options.dataDir.empty()) setenv("LINEHAUL_DATA_DIR", options.dataDir.c_str(), 1);
+
+    lh::Engine engine;
+    // The device outlives the engine's scenes: sources stop their sounds as scenes unload.
+    std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time());
+    engine.SetService<lh::AudioDevice>(audio.get());
+    engine.scenes().Register("Sandbox", lh::BuildSandboxScene);
+    engine.scenes().LoadNow("Sandbox");
+    if (headless) {
+        lh::HeadlessOptions run;
+        run.frames = options.frames > 0 ? options.frames : 60;
+        run.screenshotPath = options.screenshot;
+        return lh::RunHeadless(engine, run);
+    }
+    lh::WindowedOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshot;
+    return lh::RunWindowed(engine, run);
 }

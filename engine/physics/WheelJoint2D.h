@@ -42,6 +42,8 @@ public:
 
     Rigidbody2D* ConnectedBody() const { return _connected.Get(); }
     void SetConnectedBody(Rigidbody2D* body);
+    // The stored handle itself, for prefab readers whose references resolve before OnEnable.
+    Ref<Rigidbody2D>& ConnectedBodySlot() { return _connected; }
     Vec2 Anchor() const { return _def.anchor; }
     void SetAnchor(Vec2 anchor);
     Vec2 ConnectedAnchor() const { return _def.connectedAnchor; }

@@ -71,8 +71,12 @@ TEST(ScriptedInputTest, DragPressesMovesAndReleasesOneFrameApart) {
     for (int f = 0; f <= up; ++f) {
         in.BeginFrame();
         script.Apply(f, in);
-        if (f == 3) EXPECT_TRUE(in.GetMouseButtonDown(0));
-        if (f == 5) EXPECT_EQ(in.MousePosition(), Vec2(20, 0));
+        if (f == 3) {
+            EXPECT_TRUE(in.GetMouseButtonDown(0));
+        }
+        if (f == 5) {
+            EXPECT_EQ(in.MousePosition(), Vec2(20, 0));
+        }
     }
     EXPECT_TRUE(in.GetMouseButtonUp(0));
     EXPECT_FALSE(in.GetMouseButton(0));

@@ -1,0 +1,34 @@
+#pragma once
+// Runs the engine in a resizable SDL window: the logical 1920x1080 frame letterboxed into it,
+// vsync, F11 for fullscreen, mouse/touch/keyboard fed to Input in logical pixels (origin
+// bottom-left), focus and minimise forwarded to the engine, and a clean exit on close.
+#include <functional>
+#include <string>
+
+namespace lh {
+
+class Engine;
+
+// How a windowed run goes.
+struct WindowedOptions {
+    std::string title = "Linehaul";
+    int width = 1280, height = 720;
+    int logicalWidth = 1920, logicalHeight = 1080;
+    // Frames to run; 0 or less runs until the window closes or the engine asks to quit.
+    int frames = 0;
+    // PNG of the last frame shown, written on exit.
+    std::string screenshotPath;
+    // Called once the window and renderer exist, before the first frame (open the audio device here).
+    std::function<void()> onStart;
+    // Called after engine.Quitting, before the window closes (close the audio device here).
+    std::function<void()> onStop;
+};
+
+// The message printed when there is no display to open a window on.
+extern const char* const kNoDisplayMessage;
+
+// Returns the exit code: 0 after a clean exit, 1 when no window can be opened (one line on
+// stderr), 2 when the screenshot could not be written.
+int RunWindowed(Engine& engine, const WindowedOptions& options);
+
+}  // namespace lh

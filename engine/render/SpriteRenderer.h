@@ -1,0 +1,38 @@
+#pragma once
+// A flat shape or a texture in the world, sized in world units and placed by the transform
+// (position, rotation, lossy scale), with a fill colour and an optional outline.
+#include <vector>
+
+#include "engine/render/Renderable.h"
+#include "engine/render/Texture.h"
+
+namespace lh {
+
+enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Triangle, Star, Polygon };
+
+class SpriteRenderer : public Renderable {
+public:
+    SpriteShape shape = SpriteShape::Rectangle;
+    // Width and height in local world units (the circle's diameter, the star's outer diameter).
+    Vec2 size{1, 1};
+    Color color = Color::White();
+    Color outlineColor = Color::Black();
+    // World units, centred on the edge; 0 draws no outline.
+    float outlineWidth = 0;
+    // Corner radius of RoundedRectangle in world units.
+    float cornerRadius = 0.15f;
+    // Number of star points and the inner radius as a fraction of the outer one.
+    int starPoints = 5;
+    float starInnerRatio = 0.5f;
+    // Local points of Polygon (any simple polygon), not scaled by size.
+    std::vector<Vec2> points;
+    // When set, drawn instead of the shape, stretched over size and tinted by color.
+    Texture texture;
+    bool flipX = false;
+
+    void Draw(const RenderView& view) override;
+    // The shape's outline in local units (centred at the origin), before the transform.
+    std::vector<Vec2> LocalOutline() const;
+};
+
+}  // namespace lh

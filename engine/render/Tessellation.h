@@ -1,0 +1,37 @@
+#pragma once
+// Turns shapes into triangle lists for Renderer2D (three vertices per triangle, a colour per
+// vertex). Pure geometry, no drawing: works in whatever y-up units it is given.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lh {
+
+// Growing triangle list.
+struct TriangleList {
+    std::vector<Vec2> vertices;
+    std::vector<Color> colors;
+    void Add(Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
+    void Add(Vec2 a, Vec2 b, Vec2 c, Color color) { Add(a, b, c, color, color, color); }
+};
+
+namespace Tessellation {
+// Segments for a smooth circle of this radius (chord error under a third of a unit).
+int CircleSegments(float radius);
+// Points around an ellipse, counter-clockwise from angle 0, rotated by degrees.
+std::vector<Vec2> EllipsePoints(Vec2 center, Vec2 radii, float rotation, int segments);
+// Outline of a rounded rectangle, counter-clockwise; radius is clamped to half the short side.
+std::vector<Vec2> RoundedRectPoints(Rect rect, float radius);
+// Fills a simple polygon of either winding (fan when convex, ear clipping otherwise).
+void FillPolygon(const std::vector<Vec2>& points, Color color, TriangleList& out);
+// A pie slice from angle `from` (radians) through `sweep` (signed radians).
+void Arc(Vec2 center, float radius, float from, float sweep, Color color, TriangleList& out);
+// A thick line: a quad per segment, an arc on the outer side of each join, round caps when open.
+// Pieces overlap on the inner side of joins (blend translucent strokes as one layer).
+// widths and colors hold one value per point (or a single value for all). A join whose outer
+// gap is narrower than maxGap is closed by one triangle instead of an arc.
+void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
+            const std::vector<Color>& colors, bool closed, TriangleList& out, float maxGap = 0);
+}  // namespace Tessellation
+
+}  // namespace lh

@@ -1,0 +1,60 @@
+#pragma once
+// The scene's UI: lays out the root canvases, lists their graphics in draw order (canvases
+// by sortingOrder, then hierarchy order: parents before children, later siblings on top)
+// with the clip, alpha and raycast state each inherits, and draws them through a
+// RenderSystem overlay after the world cameras. Created by the first Canvas.
+//
+// The screen is the renderer's main output when the engine has a Renderer2D service, else
+// Input::ScreenSize(); pointer positions from Input are expected in the same pixels.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneSystem.h"
+
+namespace lh {
+
+class Canvas;
+class Graphic;
+class Renderer2D;
+class Scene;
+
+class CanvasSystem : public SceneSystem {
+public:
+    // One graphic in draw order, in screen pixels.
+    struct Element {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+        Rect rect;
+        std::optional<Rect> clip;
+        float unitScale = 1;
+        float alpha = 1;
+        // False below a CanvasGroup that does not block raycasts.
+        bool blocksRaycasts = true;
+    };
+
+    // Draw order of the overlay among the RenderSystem's overlays.
+    static constexpr int kOverlayOrder = 100;
+
+    explicit CanvasSystem(Scene& scene);
+    ~CanvasSystem() override;
+
+    Vec2 ScreenSize() const;
+    // Lays out every root canvas and rebuilds the element list.
+    void Refresh();
+    // The list of the last Refresh, bottom first. Pointers stay valid until the frame ends.
+    const std::vector<Element>& Elements() const { return _elements; }
+    // The active root canvases in draw order.
+    std::vector<Canvas*> RootCanvases() const;
+
+    void Draw(Renderer2D& renderer);
+
+private:
+    void Collect(Canvas& canvas);
+
+    Scene& _scene;
+    std::vector<Element> _elements;
+    uint64_t _overlay = 0;
+};
+
+}  // namespace lh
