@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "app/AnalyticsCommand.h"
 #include "app/Sandbox.h"
+#include "app/SaveCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -40,7 +42,16 @@ int main(int argc, char** argv) {
     bool headless = false;
     app.add_flag("--headless", headless,
                  "Run without a window (software rendering, 60 frames unless --frames)");
-    CLI11_PARSE(app, argc, argv);
+    lh::AddSaveCommand(app, options.dataDir);
+    lh::AddAnalyticsCommand(app, options.dataDir);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help, or a subcommand that finished its work
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);  // prints the message
+        return 2;
+    }
     lh::LogLevel level;
     if (!lh::Log::ParseLevel(options.logLevel, level)) {
         lh::Log::Error("Unknown log level: " + options.logLevel);

@@ -9,7 +9,7 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers out of range (1e999)
         if (error) *error = e.what();
         return false;
     }

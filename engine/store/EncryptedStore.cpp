@@ -154,6 +154,14 @@ void EncryptedStore::SetString(std::string_view key, std::string_view value) {
     _file->Set(key, std::move(sealed));
 }
 
+bool EncryptedStore::CopySealed(std::string_view from, std::string_view to) {
+    const KeyValueFile::Value* value = _file ? _file->Find(from) : nullptr;
+    if (!value) return false;
+    KeyValueFile::Value copy = *value;
+    _file->Set(to, std::move(copy));
+    return true;
+}
+
 bool EncryptedStore::HasKey(std::string_view key) const {
     return _file && _file->Find(key);
 }

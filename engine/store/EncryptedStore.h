@@ -39,6 +39,10 @@ public:
     // Reads the text into out when the result is Ok; a corrupt value is logged.
     ReadStatus TryGetString(std::string_view key, std::string& out) const;
     void SetString(std::string_view key, std::string_view value);
+    // Copies the stored bytes under `from` to `to` unchanged, readable or not (a value that does
+    // not decrypt can be kept for inspection; it opens with `from` as its associated data).
+    // False when nothing is stored under `from`.
+    bool CopySealed(std::string_view from, std::string_view to);
     // True when a value is stored under the key, readable or not.
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);

@@ -1,0 +1,106 @@
+#include "app/SaveCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "engine/store/DataDir.h"
+#include "engine/store/EncryptedStore.h"
+#include "game/progress/PlayerGameModel.h"
+#include "game/progress/PrefsSaveLoad.h"
+
+namespace lh {
+namespace {
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::cerr << "linehaul save: " << message << "\n";
+    throw CLI::RuntimeError(2);
+}
+
+// The saved model's text of the data directory; fails when there is none that reads as a model.
+std::string ReadSave(const std::string& dataDirOption) {
+    const std::string dir = DataDir::Resolve(dataDirOption);
+    if (dir.empty()) Fail("no data directory is known (use --data-dir)");
+    // Opening a store whose files are missing would create them: reading creates nothing.
+    if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / EncryptedStore::FileName))
+        Fail("no saved progress in " + dir);
+    if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / EncryptedStore::KeyFileName))
+        Fail("the saved progress in " + dir + " cannot be decrypted: its key file is missing");
+    EncryptedStore store(dir);
+    if (!store.IsUsable()) Fail("the saved progress in " + dir + " cannot be opened (see the log)");
+    std::string text;
+    switch (store.TryGetString(PlayerGameModel::SAVE_GAME_KEY, text)) {
+        case EncryptedStore::ReadStatus::Ok:
+            break;
+        case EncryptedStore::ReadStatus::Missing:
+            Fail("no saved progress in " + dir);
+        default:
+            Fail("the saved progress in " + dir + " cannot be decrypted");
+    }
+    std::string error;
+    if (text.empty() || !PlayerGameModel::IsModelText(text, &error))
+        Fail("the saved progress in " + dir + " cannot be read: " + (text.empty() ? "it is empty" : error));
+    return text;
+}
+
+void Print(const std::string& dataDir) {
+    std::cout << ReadSave(dataDir) << "\n";
+    throw CLI::Success();
+}
+
+void Export(const std::string& dataDir, const std::string& file) {
+    const std::string text = ReadSave(dataDir);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) Fail("cannot write " + file);
+    throw CLI::Success();
+}
+
+void Import(const std::string& dataDir, const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file)) Fail("cannot read " + file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    if (text.empty() || !PlayerGameModel::IsModelText(text, &error))
+        Fail(file + " is not a saved progress text (" + (text.empty() ? "it is empty" : error) +
+             "); nothing was changed");
+    const std::string dir = DataDir::Prepare(dataDir);
+    if (dir.empty()) Fail("no usable data directory (see the log)");
+    EncryptedStore store(dir);
+    if (!store.IsPersistent()) Fail("the save store in " + dir + " cannot be written (see the log)");
+    PrefsSaveLoad(store).Save(PlayerGameModel::SAVE_GAME_KEY, text);
+    std::cout << "Imported " << file << " into " << dir << "\n";
+    throw CLI::Success();
+}
+
+}  // namespace
+
+void AddSaveCommand(CLI::App& app, const std::string& dataDir) {
+    CLI::App* save = app.add_subcommand("save", "Print, export or import the saved progress");
+    save->require_subcommand(1);
+    save->fallthrough();
+
+    CLI::App* print = save->add_subcommand("print", "Print the saved progress as its JSON text");
+    print->fallthrough();
+    print->callback([&dataDir] { Print(dataDir); });
+
+    // The file names are owned by the callbacks, so they live as long as the program's parser.
+    auto exportFile = std::make_shared<std::string>();
+    CLI::App* exporter = save->add_subcommand("export", "Write the saved progress to FILE");
+    exporter->add_option("FILE", *exportFile, "File to write")->required();
+    exporter->fallthrough();
+    exporter->callback([&dataDir, exportFile] { Export(dataDir, *exportFile); });
+
+    auto importFile = std::make_shared<std::string>();
+    CLI::App* importer =
+        save->add_subcommand("import", "Replace the saved progress with FILE, once it reads");
+    importer->add_option("FILE", *importFile, "File to read")->required();
+    importer->fallthrough();
+    importer->callback([&dataDir, importFile] { Import(dataDir, *importFile); });
+}
+
+}  // namespace lh

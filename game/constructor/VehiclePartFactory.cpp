@@ -1,0 +1,36 @@
+#include "game/constructor/VehiclePartFactory.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Str.h"
+#include "engine/resources/Prefab.h"
+#include "game/constructor/VehiclePart.h"
+#include "game/constructor/VehiclePartsFactorySettings.h"
+
+namespace lh {
+
+VehiclePartFactory::VehiclePartFactory(const VehiclePartsFactorySettings& settings, Scene& scene)
+    : _settings(settings), _scene(scene) {}
+
+IVehiclePart* VehiclePartFactory::CreateVehiclePart(PartType type, const std::string& name, bool isPhysics) {
+    const VehiclePartTemplate* t =
+        isPhysics ? _settings.GetPhysicsTemplate(type, name) : _settings.GetGarageTemplate(type, name);
+    if (!t) return nullptr;
+    GameObject* object = Instantiate(t->Prefab(), _scene);
+    VehiclePart* part = object ? object->GetComponent<VehiclePart>() : nullptr;
+    if (!part) {
+        Log::Error(Cat("Vehicle part '", name, "' could not be made from its template"));
+        if (object) _scene.Destroy(object);
+        return nullptr;
+    }
+    _onPostCreate(part);
+    return part;
+}
+
+void VehiclePartFactory::DestroyVehiclePart(IVehiclePart* part) {
+    if (!part) return;
+    _onPreDestroy(part);
+    _scene.Destroy(&part->Node().gameObject());
+}
+
+}  // namespace lh

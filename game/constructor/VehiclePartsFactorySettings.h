@@ -1,0 +1,32 @@
+#pragma once
+// Settings asset listing the part templates the factory makes parts from.
+//   {"VehicleParts": [{"GarageTemplate": "Prefabs/Vehicle/Garage/Frame2wSoft",
+//                      "PhysicsTemplate": "Prefabs/Vehicle/Physics/Frame2wSoft"}, ...]}
+// Either template of a row may be left out.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/constructor/VehiclePartItem.h"
+
+namespace lh {
+
+class ComponentRegistry;
+class Resources;
+
+struct VehiclePartsFactorySettings {
+    std::vector<VehiclePartItem> VehicleParts;
+
+    // The first row's garage template of that kind and name; null when none.
+    const VehiclePartTemplate* GetGarageTemplate(PartType type, const std::string& name) const;
+    // The same over the physical templates.
+    const VehiclePartTemplate* GetPhysicsTemplate(PartType type, const std::string& name) const;
+
+    // Reads the asset and loads its templates (prefab components through the registry). Rows
+    // whose templates cannot be loaded are logged and keep the rest; false (logged) when the
+    // asset is missing or not an object.
+    static bool Load(Resources& resources, const ComponentRegistry& registry, std::string_view path,
+                     VehiclePartsFactorySettings& out);
+};
+
+}  // namespace lh

@@ -1,0 +1,34 @@
+#pragma once
+// The collider outline of a stroke: one closed polygon around the polyline, the left edge of
+// travel laid from the first point to the last, the other edge back to the start. Each
+// segment keeps its own two corner points per edge; joints are not mitred.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lh {
+
+class LineOutline {
+public:
+    // 4 x (count - 1) points enclosing a band of the given width; empty for fewer than two.
+    template <class P>
+    static std::vector<Vec2> Build(const std::vector<P>& points, float width);
+    // Appends the segment from -> to shifted half the width to the left of travel.
+    static void AddColliderPoints(std::vector<Vec2>& cpoints, Vec3 from, Vec3 to, float width);
+    // Appends one point as it is.
+    static void AddColliderPoint(std::vector<Vec2>& cpoints, Vec3 point);
+};
+
+template <class P>
+std::vector<Vec2> LineOutline::Build(const std::vector<P>& points, float width) {
+    std::vector<Vec2> cpoints;
+    const int count = static_cast<int>(points.size());
+    if (count >= 2) cpoints.reserve(4 * (count - 1));
+    for (int i = 0; i + 1 < count; ++i)
+        AddColliderPoints(cpoints, Vec3(points[i]), Vec3(points[i + 1]), width);
+    for (int i = count - 1; i >= 1; --i)
+        AddColliderPoints(cpoints, Vec3(points[i]), Vec3(points[i - 1]), width);
+    return cpoints;
+}
+
+}  // namespace lh

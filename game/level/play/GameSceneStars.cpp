@@ -1,0 +1,42 @@
+#include "game/level/play/GameSceneStars.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/drawing/EventManager.h"
+#include "game/drawing/EventNames.h"
+#include "game/level/play/GameController.h"
+
+namespace lh {
+
+void GameSceneStars::Start() {
+    text = gameObject().GetComponentInChildren<Text>();
+    EventManager::Subscribe(EventNames::eOnstopDraw, {this, &GameSceneStars::OnNewLine});
+    EventManager::Subscribe(EventNames::eAddStar, {this, &GameSceneStars::OnAddStar});
+    EventManager::Subscribe(EventNames::eOnGameRestore, {this, &GameSceneStars::OnAddStar});
+    GameController::countStars = 5;
+    isFirstFigure = true;
+    Show();
+}
+
+void GameSceneStars::OnDestroy() {
+    EventManager::Unsubscribe(EventNames::eOnstopDraw, {this, &GameSceneStars::OnNewLine});
+    EventManager::Unsubscribe(EventNames::eAddStar, {this, &GameSceneStars::OnAddStar});
+    EventManager::Unsubscribe(EventNames::eOnGameRestore, {this, &GameSceneStars::OnAddStar});
+}
+
+void GameSceneStars::OnNewLine(const std::any&) {
+    if (GameController::curWorld != LevelsWorlds::sQuest && isFirstFigure)
+        isFirstFigure = false;
+    else if (GameController::countStars > 0)
+        --GameController::countStars;
+    Show();
+}
+
+void GameSceneStars::OnAddStar(const std::any&) { Show(); }
+
+void GameSceneStars::Show() {
+    if (text) text->text = std::to_string(GameController::countStars);
+}
+
+}  // namespace lh

@@ -1,0 +1,128 @@
+#include "game/level/play/GameUIHandle.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/analytics/AnalyticsEvents.h"
+#include "game/drawing/DrawLineManager.h"
+#include "game/drawing/EventManager.h"
+#include "game/level/play/AskDialog.h"
+#include "game/level/play/DurectionTruck.h"
+#include "game/level/play/GameController.h"
+#include "game/level/play/MessageDialog.h"
+#include "game/level/play/Truck.h"
+#include "game/level/play/WinDialog.h"
+#include "game/progress/ModelsHelper.h"
+#include "game/progress/PlayerGameModel.h"
+
+namespace lh {
+
+void GameUIHandle::SetParts(const Parts& parts) {
+    _levelNumber = parts.levelNumber;
+    _helpButton = parts.helpButton;
+    _askDialog = parts.askDialog;
+    _messageDialog = parts.messageDialog;
+    _magnifierToggle = parts.magnifierToggle;
+    _horizontalInput = parts.horizontalInput;
+    _joystickInput = parts.joystickInput;
+    _winDialog = parts.winDialog;
+}
+
+void GameUIHandle::Start() {
+    if (_levelNumber && _playerGameModel) _levelNumber->text = std::to_string(_playerGameModel->CurrentLevel);
+}
+
+void GameUIHandle::Update() {
+    const Input& in = input();
+    const struct {
+        Key key;
+        DurectionTruck dir;
+    } moves[] = {{Key::Left, DurectionTruck::left}, {Key::Right, DurectionTruck::right}};
+    for (const auto& m : moves) {
+        if (in.GetKeyDown(m.key)) OnStartMoveButton(static_cast<int>(m.dir));
+        if (in.GetKeyUp(m.key)) OnStopMoveButton(static_cast<int>(m.dir));
+    }
+    if (in.GetKeyDown(KeyOf('r'))) WinShown() ? OnButtonRestartFromEndLevelDialog() : OnButtonRestart();
+    if (in.GetKeyDown(Key::Escape)) OnButtonHome();
+    if (in.GetKeyDown(Key::Return) && WinShown()) OnButtonNext();
+}
+
+void GameUIHandle::OnDisable() { PlayTruckMove(false); }
+
+bool GameUIHandle::InputLocked() const {
+    const DrawLineManager* drawing = DrawLineManager::instance(scene());
+    return drawing && drawing->lockInput();
+}
+
+bool GameUIHandle::WinShown() const { return _winDialog && _winDialog->gameObject().ActiveInHierarchy(); }
+
+void GameUIHandle::OnStartMoveButton(int dir) {
+    if (InputLocked()) return;
+    if (Truck* truck = Truck::instance(scene())) truck->TruckMove(true, static_cast<DurectionTruck>(dir));
+    PlayTruckMove(true);
+    EventManager::SetEvent(eOnStartMoveButton, dir);
+}
+
+void GameUIHandle::OnStopMoveButton(int dir) {
+    if (InputLocked()) return;
+    if (Truck* truck = Truck::instance(scene())) truck->TruckMove(false, static_cast<DurectionTruck>(dir));
+    PlayTruckMove(false);
+}
+
+// The truck hum plays through the game's sound manager, which this screen does not have yet.
+void GameUIHandle::PlayTruckMove(bool) {}
+
+void GameUIHandle::OnButtonRestart() {
+    if (GameController* controller = GameController::instance(scene())) controller->Restart();
+}
+
+void GameUIHandle::OnButtonRestartFromEndLevelDialog() {
+    AnalyticsEvents::WinDialogAction("Replay");
+    if (_playerGameModel) {
+        // The won level had moved the current level on.
+        --_playerGameModel->CurrentLevel;
+        _playerGameModel->Save();
+    }
+    const Ref<GameUIHandle> self(this);
+    LeaveLevel("Restart", [self] {
+        if (!self) return;
+        if (GameController* controller = GameController::instance(self->scene())) controller->Restart();
+    });
+}
+
+void GameUIHandle::OnButtonHome() {
+    AnalyticsEvents::LevelFail("Exit");
+    AnalyticsEvents::WinDialogAction("Home");
+    const Ref<GameUIHandle> self(this);
+    LeaveLevel("Home", [self] {
+        if (self && self->_playerGameModel)
+            self->LoadScene(ModelsHelper::LevelsScene(self->_playerGameModel->CurrentWorld()));
+    });
+}
+
+void GameUIHandle::OnButtonNext() {
+    AnalyticsEvents::WinDialogAction("Next");
+    const Ref<GameUIHandle> self(this);
+    LeaveLevel("Next", [self] {
+        if (self && self->_playerGameModel)
+            self->LoadScene(ModelsHelper::PlayScene(self->_playerGameModel->CurrentWorld()));
+    });
+}
+
+void GameUIHandle::LeaveLevel(const std::string& reason, std::function<void()> leave) {
+    if (BeforeLeaveLevel)
+        BeforeLeaveLevel(reason, std::move(leave));
+    else
+        leave();
+}
+
+void GameUIHandle::LoadScene(const std::string& name) {
+    if (name.empty()) return;
+    AnalyticsEvents::SceneLoadRequested();
+    engine().scenes().LoadScene(name);
+}
+
+}  // namespace lh

@@ -1,0 +1,89 @@
+#pragma once
+// The level screen's UI root: shows the level number, holds the controls other parts use and
+// carries the handlers of the screen's buttons (truck moves, restart, and the win dialog's
+// next, replay and home). Leaving the level goes through one replaceable hook. Keys: the
+// arrows drive like the move buttons, R restarts (replays after a win), Escape goes home,
+// Return plays the next level after a win.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/drawing/EventNames.h"
+#include "game/drawing/Singleton.h"
+
+namespace lh {
+
+class AskDialog;
+class Button;
+class MessageDialog;
+class PlayerGameModel;
+class Text;
+class Toggle;
+class WinDialog;
+
+class GameUIHandle : public Singleton<GameUIHandle> {
+public:
+    static constexpr std::string_view eOnStartMoveButton = EventNames::eOnStartMoveButton;
+    // Decides when to run the leave action of a reason ("Restart", "Home", "Next"); empty: at once.
+    std::function<void(const std::string& reason, std::function<void()> leave)> BeforeLeaveLevel;
+
+    // The screen's parts (set by the scene).
+    struct Parts {
+        Text* levelNumber = nullptr;
+        Button* helpButton = nullptr;
+        AskDialog* askDialog = nullptr;
+        MessageDialog* messageDialog = nullptr;
+        Toggle* magnifierToggle = nullptr;
+        GameObject* horizontalInput = nullptr;
+        GameObject* joystickInput = nullptr;
+        WinDialog* winDialog = nullptr;
+    };
+    void SetParts(const Parts& parts);
+    // Hands in the player model (it must outlive the UI).
+    void Construct(PlayerGameModel* playerGameModel) { _playerGameModel = playerGameModel; }
+
+    Button* HelpButton() const { return _helpButton.Get(); }
+    lh::AskDialog* AskDialog() const { return _askDialog.Get(); }
+    lh::MessageDialog* MessageDialog() const { return _messageDialog.Get(); }
+    Toggle* MagnifierToggle() const { return _magnifierToggle.Get(); }
+    GameObject* HorizontalInput() const { return _horizontalInput.Get(); }
+    GameObject* JoystickInput() const { return _joystickInput.Get(); }
+    lh::WinDialog* WinDialog() const { return _winDialog.Get(); }
+
+    // Move buttons (the DurectionTruck value as an int); nothing while drawing input is locked.
+    void OnStartMoveButton(int dir);
+    void OnStopMoveButton(int dir);
+    void PlayTruckMove(bool isMove);
+    // The level screen's restart, the win dialog's replay, home (both) and next.
+    void OnButtonRestart();
+    void OnButtonRestartFromEndLevelDialog();
+    void OnButtonHome();
+    void OnButtonNext();
+    // Runs leave now, or hands it to BeforeLeaveLevel.
+    void LeaveLevel(const std::string& reason, std::function<void()> leave);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool InputLocked() const;
+    bool WinShown() const;
+    // Reports the scene change and asks the engine for the scene.
+    void LoadScene(const std::string& name);
+
+    PlayerGameModel* _playerGameModel = nullptr;
+    Ref<Text> _levelNumber;
+    Ref<Button> _helpButton;
+    Ref<lh::AskDialog> _askDialog;
+    Ref<lh::MessageDialog> _messageDialog;
+    Ref<Toggle> _magnifierToggle;
+    Ref<GameObject> _horizontalInput;
+    Ref<GameObject> _joystickInput;
+    Ref<lh::WinDialog> _winDialog;
+};
+
+}  // namespace lh

@@ -1,0 +1,89 @@
+#include "game/level/play/WinDialog.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Str.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/level/play/GameController.h"
+#include "game/level/play/GameStar.h"
+
+namespace lh {
+
+void WinDialog::SetParts(const Parts& parts) {
+    _giftDialogParent = parts.giftDialogParent;
+    _worldProgressParent = parts.worldProgressParent;
+    _x2CoinsButton = parts.x2CoinsButton;
+}
+
+void WinDialog::Start() {
+    background = GetComponent<Image>();
+    _started = true;
+    FadeBackground();
+}
+
+void WinDialog::OnEnable() {
+    if (_started) FadeBackground();
+}
+
+void WinDialog::FadeBackground() {
+    Image* image = background.Get();
+    if (!image) return;
+    To(
+        *image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 0.95f, 0.3f);
+}
+
+void WinDialog::Show(int starsCount, int level, int coinsCount) {
+    _coinsCount = _levelCoins = coinsCount;
+    gameObject().SetActive(true);
+    if (levelNumber) levelNumber->text = Cat("Level ", level);
+    StartRoutine(RevealStars(starsCount));
+    _countUp = StartRoutine(CountCoins(0, coinsCount));
+    InitX2CoinsButton();
+}
+
+void WinDialog::ShowCoins(int fromValue, int toValue) {
+    _coinsCount = toValue;
+    StopRoutine(_countUp);
+    _countUp = StartRoutine(CountCoins(fromValue, toValue));
+}
+
+// Doubling the coins needs a rewarded-ad service; until the game has one the button stays hidden.
+void WinDialog::InitX2CoinsButton() {
+    if (_x2CoinsButton) _x2CoinsButton->SetActive(false);
+}
+
+Routine WinDialog::RevealStars(int count) {
+    if (!stars) co_return;
+    if (GameController::curWorld == LevelsWorlds::sQuest) {
+        Text* text = stars->GetComponentInChildren<Text>(true);
+        for (int i = 1; i <= count && text; ++i) {
+            text->text = std::to_string(i);
+            co_await WaitSeconds{0.2f};
+        }
+        co_return;
+    }
+    const std::vector<GameStar*> images = stars->GetComponentsInChildren<GameStar>(true);
+    for (int i = 0; i < count && i < static_cast<int>(images.size()); ++i) {
+        images[i]->EnableStar();
+        co_await WaitSeconds{stepEnableStar};
+    }
+}
+
+Routine WinDialog::CountCoins(int from, int to) {
+    if (coinsParent) coinsParent->SetActive(to - from > 0);
+    if (to == from) co_return;
+    int steps = 10;
+    if (to - from < 10) steps = to - from;
+    const int step = steps > 0 ? (to - from) / steps : 0;
+    for (int i = 0; i < steps; ++i) {
+        if (coinsText) coinsText->text = Cat("+", from + i * step);
+        co_await WaitSeconds{0.1f};
+    }
+    if (coinsText) coinsText->text = Cat("+", to);
+}
+
+}  // namespace lh

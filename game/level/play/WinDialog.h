@@ -1,0 +1,68 @@
+#pragma once
+// The dialog of a won level: reveals the stars one by one, counts the won coins up and offers
+// the next level, a replay or the way home. It also hosts the panels of level gifts and of the
+// next world's offer, and the double-coins button (shown only with a rewarded-ad service).
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/drawing/Singleton.h"
+
+namespace lh {
+
+class Image;
+class RectTransform;
+class Text;
+
+class WinDialog : public Singleton<WinDialog> {
+public:
+    static constexpr std::string_view X2CoinsPlacementId = "WinX2Coins";
+
+    // Taken from the dialog's own object when it starts.
+    Ref<Image> background;
+    Ref<Text> levelNumber;
+    // Its children carry the GameStar pictures (a text instead in sQuest).
+    Ref<GameObject> stars;
+    Ref<Text> coinsText;
+    Ref<GameObject> coinsParent;
+    // Seconds between two revealed stars.
+    float stepEnableStar = 1;
+
+    // Where the gift and world-offer panels go, and the double-coins button.
+    struct Parts {
+        RectTransform* giftDialogParent = nullptr;
+        RectTransform* worldProgressParent = nullptr;
+        GameObject* x2CoinsButton = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    // Opens the dialog for a won level.
+    void Show(int starsCount, int level, int coinsCount);
+    // Counts the coins up from one value to another (after a gift paid coins).
+    void ShowCoins(int fromValue, int toValue);
+
+    int CoinsCount() const { return _coinsCount; }
+    int LevelCoins() const { return _levelCoins; }
+    RectTransform* GiftDialogParent() const { return _giftDialogParent.Get(); }
+    RectTransform* WorldProgressParent() const { return _worldProgressParent.Get(); }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    void FadeBackground();
+    void InitX2CoinsButton();
+    Routine RevealStars(int count);
+    Routine CountCoins(int from, int to);
+
+    Ref<RectTransform> _giftDialogParent;
+    Ref<RectTransform> _worldProgressParent;
+    Ref<GameObject> _x2CoinsButton;
+    RoutineHandle _countUp;
+    int _coinsCount = 0;
+    int _levelCoins = 0;
+    bool _started = false;
+};
+
+}  // namespace lh

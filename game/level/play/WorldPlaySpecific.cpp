@@ -1,0 +1,10 @@
+#include "game/level/play/WorldPlaySpecific.h"
+
+#include "engine/resources/FieldReader.h"
+#include "game/level/LevelsWorldsNames.h"
+
+namespace lh {
+
+void WorldPlaySpecific::ReadTemplate(const FieldReader& f) { f.Read("world", World, LevelsWorldsNames()); }
+
+}  // namespace lh

@@ -1,0 +1,522 @@
+#include "game/progress/ModelText.h"
+
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Str.h"
+#include "engine/serialization/Json.h"
+#include "game/progress/ISaveLoad.h"
+#include "game/progress/PlayerGameModel.h"
+
+namespace lh {
+
+std::vector<PlayerProgressGiftModel>& ModelText::Gifts(PlayerProgressGiftsModel& gifts) {
+    return gifts._progressGifts;
+}
+
+const std::vector<PlayerProgressGiftModel>& ModelText::Gifts(const PlayerProgressGiftsModel& gifts) {
+    return gifts._progressGifts;
+}
+
+namespace {
+
+// The saved fields of every record, in saved order. One list serves the writer, the checker
+// and the reader, so the three cannot disagree about names or order.
+template <class M, class T>
+concept Is = std::same_as<std::remove_const_t<M>, T>;
+
+template <class V, Is<IconModel> M>
+void Fields(V& v, M& m) {
+    v("Data", m.Data);
+    v("Width", m.Width);
+    v("Height", m.Height);
+}
+template <class V, Is<VehicleGarageModel> M>
+void Fields(V& v, M& m) {
+    v("VehicleName", m.VehicleName);
+    v("VehicleAssembler", m.VehicleAssembler);
+    v("Icon", m.Icon);
+}
+template <class V, Is<GarageModel> M>
+void Fields(V& v, M& m) {
+    v("VehicleGarageModels", m.VehicleGarageModels);
+    v("CurrentVehicleIndex", m.CurrentVehicleIndex);
+    v("LastAssembledVehicleIndex", m.LastAssembledVehicleIndex);
+}
+template <class V, Is<PlayerSkinsModel> M>
+void Fields(V& v, M& m) {
+    v("CurrentSticker", m.CurrentSticker);
+    v("CurrentCargo", m.CurrentCargo);
+}
+template <class V, Is<PlayerProgressGiftModel> M>
+void Fields(V& v, M& m) {
+    v("Level", m.Level);
+    v("World", m.World);
+}
+template <class V, Is<PlayerProgressGiftsModel> M>
+void Fields(V& v, M& m) {
+    v("_progressGifts", ModelText::Gifts(m));
+}
+template <class V, Is<InventoryItemModel> M>
+void Fields(V& v, M& m) {
+    v("Name", m.Name);
+    v("Count", m.Count);
+}
+template <class V, Is<InventoryModel> M>
+void Fields(V& v, M& m) {
+    v("Items", m.Items);
+}
+template <class V, Is<WorldGameModel> M>
+void Fields(V& v, M& m) {
+    v("World", m.World);
+    v("IsOpen", m.IsOpen);
+}
+template <class V, Is<WorldsGameModel> M>
+void Fields(V& v, M& m) {
+    v("CurrentWorld", m.CurrentWorld);
+    v("Worlds", m.Worlds);
+}
+template <class V, Is<SolvedLevelModel> M>
+void Fields(V& v, M& m) {
+    v("World", m.World);
+    v("Level", m.Level);
+    v("Stars", m.Stars);
+    v("Coins", m.Coins);
+}
+template <class V, Is<PlayerSolvedLevels> M>
+void Fields(V& v, M& m) {
+    v("SolvedLevels", m.SolvedLevels);
+}
+template <class V, Is<PlayerOpenedLevel> M>
+void Fields(V& v, M& m) {
+    v("Level", m.Level);
+    v("World", m.World);
+}
+template <class V, Is<PlayerOpenedLevels> M>
+void Fields(V& v, M& m) {
+    v("Levels", m.Levels);
+}
+template <class V, Is<OpenedHelp> M>
+void Fields(V& v, M& m) {
+    v("LevelNumber", m.LevelNumber);
+    v("World", m.World);
+}
+template <class V, Is<PlayerOpenedHelps> M>
+void Fields(V& v, M& m) {
+    v("OpenedHelps", m.OpenedHelps);
+}
+template <class V, Is<PlayerQuestModel> M>
+void Fields(V& v, M& m) {
+    v("Id", m.Id);
+    v("IsCompleted", m.IsCompleted);
+    v("CurrentStep", m.CurrentStep);
+    v("Stars", m.Stars);
+}
+template <class V, Is<PlayerQuestsModel> M>
+void Fields(V& v, M& m) {
+    v("Quests", m.Quests);
+}
+template <class V, Is<PlayerGameModel> M>
+void Fields(V& v, M& m) {
+    v("GarageModel", m.GarageModel);
+    v("PlayerSkinsModel", m.PlayerSkinsModel);
+    v("PlayerProgressGiftsModel", m.PlayerProgressGiftsModel);
+    v("InventoryModel", m.InventoryModel);
+    v("Coins", m.Coins);
+    v("GoldStars", m.GoldStars);
+    v("IsMusic", m.IsMusic);
+    v("IsSound", m.IsSound);
+    v("IsMagnifierOn", m.IsMagnifierOn);
+    v("CurrentLevel", m.CurrentLevel);
+    v("Worlds", m.Worlds);
+    v("SolvedLevels", m.SolvedLevels);
+    v("OpenedLevels", m.OpenedLevels);
+    v("OpenedHelps", m.OpenedHelps);
+    v("PlayerQuestsModel", m.PlayerQuestsModel);
+}
+
+template <class T>
+concept Record = requires(T& m, int& visitor) {
+    Fields(visitor, m);
+};
+
+template <class T>
+struct IsReactField : std::false_type {};
+template <class T>
+struct IsReactField<ReactField<T>> : std::true_type {};
+
+// Bytes of the UTF-8 sequence at s[i]: its length when valid (valid = true), else the length
+// of its longest valid beginning (at least 1), which is written as one U+FFFD.
+size_t Utf8Sequence(std::string_view s, size_t i, bool& valid) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = at(i);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    }
+    valid = false;
+    if (n == 0) return 1;
+    for (size_t k = 1; k < n; ++k) {
+        if (i + k >= s.size() || at(i + k) < lo || at(i + k) > hi) return k;
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    valid = true;
+    return n;
+}
+
+// Writes the text straight into one string: a save with picture bytes is mostly numbers, and
+// building a JSON tree first would cost more than the store's write.
+class Writer {
+public:
+    explicit Writer(std::string& out) : _out(out) {}
+
+    template <class T>
+    void operator()(std::string_view key, const T& value) {
+        if (!_first) _out += ',';
+        _first = false;
+        String(key);
+        _out += ':';
+        Value(value);
+    }
+
+    template <Record T>
+    void Value(const T& record) {
+        _out += '{';
+        const bool outer = _first;
+        _first = true;
+        Fields(*this, record);
+        _first = outer;
+        _out += '}';
+    }
+    template <class T>
+    requires IsReactField<T>::value void Value(const T& field) {
+        _out += "{\"_defaultValue\":";
+        Value(field.Value());
+        _out += '}';
+    }
+    template <class T>
+    void Value(const std::shared_ptr<T>& record) {
+        if (record) {
+            Value(*record);
+        } else {
+            Value(T{});  // an absent sub-record is written as a new one
+        }
+    }
+    template <class T>
+    void Value(const std::vector<T>& list) {
+        _out += '[';
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) _out += ',';
+            Value(list[i]);
+        }
+        _out += ']';
+    }
+    void Value(const std::vector<uint8_t>& bytes) {
+        static const ByteTexts texts;
+        _out += '[';
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            if (i) _out += ',';
+            const ByteTexts::Text& t = texts.text[bytes[i]];
+            _out.append(t.chars, t.length);
+        }
+        _out += ']';
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    void Value(E value) { Value(static_cast<int>(value)); }
+    void Value(int value) {
+        char buffer[16];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+        _out.append(buffer, r.ptr);
+    }
+    void Value(bool value) { _out += value ? "true" : "false"; }
+    void Value(const std::string& value) { String(value); }
+
+private:
+    struct ByteTexts {
+        struct Text {
+            char chars[4];
+            uint8_t length;
+        };
+        Text text[256];
+        ByteTexts() {
+            for (int i = 0; i < 256; ++i) {
+                auto r = std::to_chars(text[i].chars, text[i].chars + 4, i);
+                text[i].length = static_cast<uint8_t>(r.ptr - text[i].chars);
+            }
+        }
+    };
+
+    // JSON quoting as the engine's writer does it; bytes that are not UTF-8 become U+FFFD, so
+    // a stray byte in a name can never make the whole save unreadable.
+    void String(std::string_view s) {
+        static const char* hex = "0123456789abcdef";
+        _out += '"';
+        size_t run = 0;  // start of the bytes not yet copied
+        for (size_t i = 0; i < s.size();) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+                ++i;
+                continue;
+            }
+            size_t length = 1;
+            if (c >= 0x80) {
+                bool valid = false;
+                length = Utf8Sequence(s, i, valid);
+                if (valid) {
+                    i += length;
+                    continue;
+                }
+            }
+            _out.append(s.data() + run, i - run);
+            switch (c) {
+                case '"':
+                    _out += "\\\"";
+                    break;
+                case '\\':
+                    _out += "\\\\";
+                    break;
+                case '\b':
+                    _out += "\\b";
+                    break;
+                case '\f':
+                    _out += "\\f";
+                    break;
+                case '\n':
+                    _out += "\\n";
+                    break;
+                case '\r':
+                    _out += "\\r";
+                    break;
+                case '\t':
+                    _out += "\\t";
+                    break;
+                default:
+                    if (c < 0x20) {
+                        _out += "\\u00";
+                        _out += hex[c >> 4];
+                        _out += hex[c & 15];
+                    } else {
+                        _out += "\xEF\xBF\xBD";
+                    }
+            }
+            i += length;
+            run = i;
+        }
+        _out.append(s.data() + run, s.size() - run);
+        _out += '"';
+    }
+
+    std::string& _out;
+    bool _first = true;
+};
+
+bool IsInt(const Json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(INT32_MAX);
+    if (v.is_number_integer()) {
+        const int64_t i = v.get<int64_t>();
+        return i >= INT32_MIN && i <= INT32_MAX;
+    }
+    return false;
+}
+
+// Walks a parsed text along the fields of a record and reports the first value of the wrong
+// kind. It only looks at the records it is given; list elements are checked against fresh ones.
+class Checker {
+public:
+    explicit Checker(std::string& error) : _error(error) {}
+
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        if (!_ok) return;
+        auto it = _object->find(std::string(key));
+        if (it == _object->end()) return;
+        const size_t mark = _path.size();
+        if (!_path.empty()) _path += '.';
+        _path += key;
+        Check(*it, field);
+        _path.resize(mark);
+    }
+
+    template <Record T>
+    bool Check(const Json& v, T& record) {
+        if (!v.is_object()) return Fail("an object");
+        const Json* outer = _object;
+        _object = &v;
+        Fields(*this, record);
+        _object = outer;
+        return _ok;
+    }
+    template <class T>
+    requires IsReactField<T>::value bool Check(const Json& v, T& field) {
+        if (!v.is_object()) return Fail("an object");
+        auto it = v.find("_defaultValue");
+        if (it == v.end()) return true;
+        _path += "._defaultValue";
+        auto value = field.Value();
+        return Check(*it, value);
+    }
+    template <class T>
+    bool Check(const Json& v, std::shared_ptr<T>&) {
+        T fresh;
+        return Check(v, fresh);
+    }
+    template <class T>
+    bool Check(const Json& v, std::vector<T>&) {
+        if (!v.is_array()) return Fail("an array");
+        const size_t mark = _path.size();
+        for (size_t i = 0; i < v.size() && _ok; ++i) {
+            _path.resize(mark);
+            _path += Cat('[', i, ']');
+            T fresh{};
+            Check(v[i], fresh);
+        }
+        if (_ok) _path.resize(mark);
+        return _ok;
+    }
+    bool Check(const Json& v, std::vector<uint8_t>&) {
+        if (!v.is_array()) return Fail("an array");
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Json& b = v[i];
+            if (!(b.is_number_unsigned() && b.get<uint64_t>() <= 255) &&
+                !(b.is_number_integer() && b.get<int64_t>() >= 0 && b.get<int64_t>() <= 255)) {
+                _path += Cat('[', i, ']');
+                return Fail("a byte (0 to 255)");
+            }
+        }
+        return true;
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Check(const Json& v, E&) { return IsInt(v) || Fail("an integer"); }
+    bool Check(const Json& v, int&) { return IsInt(v) || Fail("an integer"); }
+    bool Check(const Json& v, bool&) { return v.is_boolean() || Fail("true or false"); }
+    bool Check(const Json& v, std::string&) { return v.is_string() || Fail("a string"); }
+
+    bool Ok() const { return _ok; }
+
+private:
+    bool Fail(const char* expected) {
+        if (_ok) _error = Cat(_path.empty() ? "the text" : _path, " should be ", expected);
+        _ok = false;
+        return false;
+    }
+
+    std::string& _error;
+    const Json* _object = nullptr;
+    std::string _path;
+    bool _ok = true;
+};
+
+// Reads a text that the Checker accepted into the records in place.
+class Reader {
+public:
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        auto it = _object->find(std::string(key));
+        if (it != _object->end()) Read(*it, field);
+    }
+
+    template <Record T>
+    void Read(const Json& v, T& record) {
+        const Json* outer = _object;
+        _object = &v;
+        Fields(*this, record);
+        _object = outer;
+    }
+    template <class T>
+    requires IsReactField<T>::value void Read(const Json& v, T& field) {
+        auto it = v.find("_defaultValue");
+        if (it == v.end()) return;
+        auto value = field.Value();
+        Read(*it, value);
+        field.SetSilently(value);
+    }
+    template <class T>
+    void Read(const Json& v, std::shared_ptr<T>& record) {
+        if (!record) record = std::make_shared<T>();
+        Read(v, *record);
+    }
+    template <class T>
+    void Read(const Json& v, std::vector<std::shared_ptr<T>>& list) {
+        std::vector<std::shared_ptr<T>> items;
+        items.reserve(v.size());
+        for (const Json& e : v) {
+            auto item = std::make_shared<T>();
+            Read(e, *item);
+            items.push_back(std::move(item));
+        }
+        list = std::move(items);
+    }
+    template <class T>
+    void Read(const Json& v, std::vector<T>& list) {
+        std::vector<T> items;
+        items.reserve(v.size());
+        for (const Json& e : v) {
+            T item{};
+            Read(e, item);
+            items.push_back(std::move(item));
+        }
+        list = std::move(items);
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    void Read(const Json& v, E& out) { out = static_cast<E>(static_cast<int>(v.get<int64_t>())); }
+    void Read(const Json& v, uint8_t& out) { out = static_cast<uint8_t>(v.get<int64_t>()); }
+    void Read(const Json& v, int& out) { out = static_cast<int>(v.get<int64_t>()); }
+    void Read(const Json& v, bool& out) { out = v.get<bool>(); }
+    void Read(const Json& v, std::string& out) { out = v.get<std::string>(); }
+
+private:
+    const Json* _object = nullptr;
+};
+
+}  // namespace
+
+std::string ModelText::Write(const PlayerGameModel& model) {
+    std::string out;
+    Writer writer(out);
+    writer.Value(model);
+    return out;
+}
+
+bool ModelText::Read(std::string_view text, PlayerGameModel* model, std::string& error) {
+    Json root;
+    bool parsed = false;
+    try {
+        parsed = ParseJson(text, root, &error);
+    } catch (const Json::exception& e) {  // numbers out of range are not parse errors
+        error = e.what();
+    }
+    if (!parsed) return false;
+    Checker checker(error);
+    if (!model) {
+        // Checking needs records to walk; the fields of a fresh model's kinds are all it looks at.
+        struct NoStore : ISaveLoad {
+            void Save(std::string_view, std::string_view) override {}
+            std::string Load(std::string_view) override { return {}; }
+            ReadStatus TryLoad(std::string_view, std::string&) override { return ReadStatus::Missing; }
+        } store;
+        PlayerGameModel scratch(store, {}, nullptr);
+        return checker.Check(root, scratch);
+    }
+    if (!checker.Check(root, *model)) return false;
+    Reader reader;
+    reader.Read(root, *model);
+    return true;
+}
+
+}  // namespace lh

@@ -1,0 +1,185 @@
+#include "game/progress/PlayerGameModel.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/core/Str.h"
+#include "game/progress/ISaveLoad.h"
+#include "game/progress/ModelText.h"
+#include "game/progress/legacy/PlayerData.h"
+#include "game/progress/legacy/PlayerData2GameModel.h"
+
+namespace lh {
+namespace {
+
+// Balances saturate instead of overflowing: an imported text may hold any int.
+int Clamped(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+PlayerGameModel::PlayerGameModel(ISaveLoad& saveLoad, std::vector<ContentUISettings> contentUISettings,
+                                 const GameLevelsSettings* gameLevelsSettings)
+    : _saveLoad(saveLoad), _contentUISettings(std::move(contentUISettings)) {
+    if (gameLevelsSettings) _gameLevelsSettings = *gameLevelsSettings;
+}
+
+void PlayerGameModel::Initialize() {
+    Load();
+}
+
+void PlayerGameModel::Load() {
+    std::string text;
+    const ISaveLoad::ReadStatus status = _saveLoad.TryLoad(SAVE_GAME_KEY, text);
+    bool mainWasBad = false;
+    if (status == ISaveLoad::ReadStatus::Ok && !text.empty()) {
+        std::string error;
+        if (ModelText::Read(text, this, error)) {
+            KeepBackup(text);
+            return;
+        }
+        Log::Error(Cat("Saved progress '", SAVE_GAME_KEY, "' cannot be read (", error,
+                       "); it is kept under '", SAVE_UNREADABLE_KEY, "'"));
+        _saveLoad.Save(SAVE_UNREADABLE_KEY, text);
+        mainWasBad = true;
+    } else if (status == ISaveLoad::ReadStatus::Unreadable) {
+        Log::Error(Cat("Saved progress '", SAVE_GAME_KEY, "' cannot be decrypted; it is kept under '",
+                       SAVE_UNREADABLE_KEY, "'"));
+        _saveLoad.SetAside(SAVE_GAME_KEY, SAVE_UNREADABLE_KEY);
+        mainWasBad = true;
+    }
+    if (RecoverFromBackup(mainWasBad)) return;
+    if (mainWasBad) Log::Error("No readable copy of the saved progress is left; starting new progress");
+    FirstInitialization();
+    Save();
+}
+
+bool PlayerGameModel::RecoverFromBackup(bool mainWasBad) {
+    std::string backup;
+    if (_saveLoad.TryLoad(SAVE_BACKUP_KEY, backup) != ISaveLoad::ReadStatus::Ok || backup.empty())
+        return false;
+    std::string error;
+    if (!ModelText::Read(backup, this, error)) {
+        Log::Error(Cat("The last good copy '", SAVE_BACKUP_KEY, "' cannot be read either (", error, ")"));
+        return false;
+    }
+    Log::Error(Cat(mainWasBad ? "Saved progress restored" : "Saved progress was missing; restored",
+                   " from the last good copy '", SAVE_BACKUP_KEY, "'"));
+    Save();
+    return true;
+}
+
+void PlayerGameModel::KeepBackup(const std::string& text) {
+    std::string backup;
+    if (_saveLoad.TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok && backup == text) return;
+    _saveLoad.Save(SAVE_BACKUP_KEY, text);
+}
+
+void PlayerGameModel::Save() {
+    _saveLoad.Save(SAVE_GAME_KEY, Serialize());
+}
+
+std::string PlayerGameModel::Serialize() const {
+    return ModelText::Write(*this);
+}
+
+bool PlayerGameModel::Deserialize(std::string_view json) {
+    std::string error;
+    if (ModelText::Read(json, this, error)) return true;
+    Log::Error(Cat("Saved progress text cannot be read: ", error));
+    return false;
+}
+
+bool PlayerGameModel::IsModelText(std::string_view json, std::string* error) {
+    std::string reason;
+    const bool ok = ModelText::Read(json, nullptr, reason);
+    if (error) *error = reason;
+    return ok;
+}
+
+void PlayerGameModel::AddCoins(int value) {
+    Coins.SetValue(Clamped(int64_t(Coins.Value()) + value));
+    Save();
+}
+
+void PlayerGameModel::GetCoins(int value) {
+    Coins.SetValue(Clamped(int64_t(Coins.Value()) - value));
+    if (Coins.Value() < 0) Coins.SetValue(0);
+    Save();
+}
+
+void PlayerGameModel::AddStars(int value) {
+    GoldStars.SetValue(Clamped(int64_t(GoldStars.Value()) + value));
+    Save();
+}
+
+void PlayerGameModel::GetStars(int value) {
+    GoldStars.SetValue(Clamped(int64_t(GoldStars.Value()) - value));
+    if (GoldStars.Value() < 0) GoldStars.SetValue(0);
+    Save();
+}
+
+void PlayerGameModel::SetCurrentWorld(LevelsWorlds world) {
+    Worlds.CurrentWorld = world;
+    Save();
+}
+
+void PlayerGameModel::SetCurrentLevel(int level) {
+    CurrentLevel = level;
+    OpenedLevels.Add(level, CurrentWorld());
+    Save();
+}
+
+int PlayerGameModel::LevelCoins(LevelsWorlds world, int stars) const {
+    if (_gameLevelsSettings)
+        if (const WorldLevelsSettings* settings = _gameLevelsSettings->GetWorld(world))
+            return settings->LevelCoins(stars);
+    return 100 + 10 * stars;
+}
+
+LevelGain PlayerGameModel::CurrentLevelDone(int stars, int cargoBonusCoins) {
+    const int level = CurrentLevel;
+    const LevelsWorlds world = CurrentWorld();
+    const int coins = LevelCoins(world, stars);
+    const LevelGain gain = RegisterSolvedLevel(SolvedLevelModel(world, level, stars, coins), cargoBonusCoins);
+    IncCurrentLevel();
+    Save();
+    return gain;
+}
+
+void PlayerGameModel::FirstInitialization() {
+    InventoryModel = BuildInventoryBySettings(_contentUISettings.empty() ? nullptr : &_contentUISettings[0]);
+    if (!PlayerData::IsLoaded()) PlayerData::LoadData();
+    // A player of the older game has level 1 of the first world solved.
+    if (PlayerData::levelsData.size() > 1 && PlayerData::levelsData[1].access() == LevelAccessType::done) {
+        PlayerData2GameModel(*this).Initialize();
+        return;
+    }
+    SetCurrentLevel(1);
+    OpenedLevels.Add(1, LevelsWorlds::underwater);
+    OpenedLevels.Add(1, LevelsWorlds::space);
+}
+
+std::shared_ptr<lh::InventoryModel> PlayerGameModel::BuildInventoryBySettings(
+    const ContentUISettings* settings) const {
+    auto inventory = std::make_shared<lh::InventoryModel>();
+    if (!settings) return inventory;
+    for (const ContentGroupUISettings& group : settings->Groups)
+        for (const ContentGroupItemUISettings& item : group.Items) inventory->AddItem(item.Name, item.Count);
+    return inventory;
+}
+
+LevelGain PlayerGameModel::RegisterSolvedLevel(const SolvedLevelModel& levelModel, int firstSolveBonus) {
+    const LevelGain gain = SolvedLevels.AddLevel(levelModel, firstSolveBonus);
+    AddStars(gain.stars);
+    AddCoins(gain.coins);
+    return gain;
+}
+
+void PlayerGameModel::IncCurrentLevel() {
+    SetCurrentLevel(CurrentLevel + 1);
+}
+
+}  // namespace lh

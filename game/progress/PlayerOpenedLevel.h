@@ -1,0 +1,12 @@
+#pragma once
+// A level the player may start.
+#include "game/level/LevelsWorlds.h"
+
+namespace lh {
+
+struct PlayerOpenedLevel {
+    int Level = 0;
+    LevelsWorlds World = LevelsWorlds::simple;
+};
+
+}  // namespace lh

@@ -1,0 +1,12 @@
+#pragma once
+// A level-progress gift the player has taken.
+#include "game/level/LevelsWorlds.h"
+
+namespace lh {
+
+struct PlayerProgressGiftModel {
+    int Level = 0;
+    LevelsWorlds World = LevelsWorlds::simple;
+};
+
+}  // namespace lh

@@ -1,0 +1,139 @@
+#include "game/routing/Pathfinder2D.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace lh {
+
+Pathfinder2D::State& Pathfinder2D::Search() {
+    static State state;
+    return state;
+}
+
+void Pathfinder2D::Push(State& s, Node* node) {
+    s.sortedOpenList.push_back({node, node->F});
+    node->sortedIndex = static_cast<int>(s.sortedOpenList.size()) - 1;
+    SiftUp(s, node->sortedIndex);
+}
+
+Node* Pathfinder2D::PopLowest(State& s) {
+    auto& heap = s.sortedOpenList;
+    Node* lowest = heap.front().node;
+    lowest->sortedIndex = -1;
+    heap.front() = heap.back();
+    heap.pop_back();
+    if (!heap.empty()) {
+        heap.front().node->sortedIndex = 0;
+        SiftDown(s, 0);
+    }
+    return lowest;
+}
+
+void Pathfinder2D::SiftUp(State& s, int index) {
+    HeapEntry* heap = s.sortedOpenList.data();
+    const HeapEntry moving = heap[index];
+    while (index > 0) {
+        const int parent = (index - 1) / 2;
+        if (!(moving.F < heap[parent].F)) break;
+        heap[index] = heap[parent];
+        heap[index].node->sortedIndex = index;
+        index = parent;
+    }
+    heap[index] = moving;
+    moving.node->sortedIndex = index;
+}
+
+void Pathfinder2D::SiftDown(State& s, int index) {
+    HeapEntry* heap = s.sortedOpenList.data();
+    const int count = static_cast<int>(s.sortedOpenList.size());
+    const HeapEntry moving = heap[index];
+    for (;;) {
+        const int left = 2 * index + 1;
+        if (left >= count) break;
+        const int child = left + 1 < count && heap[left + 1].F < heap[left].F ? left + 1 : left;
+        if (!(heap[child].F < moving.F)) break;
+        heap[index] = heap[child];
+        heap[index].node->sortedIndex = index;
+        index = child;
+    }
+    heap[index] = moving;
+    moving.node->sortedIndex = index;
+}
+
+bool Pathfinder2D::FindPath(Vec2 start, Vec2 end, float step, const WalkableTest& walkable,
+                            std::vector<Vec2>& route) {
+    route.clear();
+    State& s = Search();
+    if (!s.Map.Build(start, end, step, walkable) || !s.Map.startNode || !s.Map.endNode) return false;
+    PathMap& map = s.Map;
+    s.sortedOpenList.clear();
+
+    Node* startNode = map.startNode;
+    Node* endNode = map.endNode;
+    const int heuristic = 10 + 10 * HeuristicAggression;
+    startNode->G = 0;
+    startNode->H = heuristic * (std::abs(startNode->x - endNode->x) + std::abs(startNode->y - endNode->y));
+    startNode->F = startNode->G + startNode->H;
+    Push(s, startNode);
+
+    Node* current = nullptr;
+    // One neighbour of the current cell, one step (cost 10) or one diagonal step (cost 14) away.
+    auto visit = [&](int dx, int dy, int cost) {
+        Node* n = &map.Neighbour(*current, dx, dy);
+        // Cells outside the grid read as closed. Closed cells were walkable when opened;
+        // testing that first saves a lookup.
+        if (n->closed || !map.IsWalkable(*n)) return;
+        const int g = current->G + cost;
+        if (n->sortedIndex < 0) {
+            n->parent = current;
+            n->G = g;
+            n->H = heuristic * (std::abs(n->x - endNode->x) + std::abs(n->y - endNode->y));
+            n->F = n->G + n->H;
+            Push(s, n);
+        } else if (g < n->G) {
+            n->parent = current;
+            n->G = g;
+            n->F = n->G + n->H;
+            s.sortedOpenList[n->sortedIndex].F = n->F;
+            SiftUp(s, n->sortedIndex);
+        }
+    };
+    const bool diagonal = MoveDiagonal;
+    while (!s.sortedOpenList.empty()) {
+        current = PopLowest(s);
+        current->closed = true;
+        if (current->ID == endNode->ID) {
+            BuildRoute(s, start, route);
+            return !route.empty();
+        }
+        visit(1, 0, 10);
+        visit(0, 1, 10);
+        visit(-1, 0, 10);
+        visit(0, -1, 10);
+        if (!diagonal) continue;
+        visit(1, 1, 14);
+        visit(-1, 1, 14);
+        visit(-1, -1, 14);
+        visit(1, -1, 14);
+    }
+    return false;
+}
+
+void Pathfinder2D::BuildRoute(State& s, Vec2 start, std::vector<Vec2>& route) {
+    const int startId = s.Map.startNode->ID;
+    for (Node* n = s.Map.endNode; n; n = n->parent) {
+        if (n->ID == startId) {
+            route.push_back(start);
+            break;
+        }
+        route.push_back(n->Coord());
+    }
+    std::reverse(route.begin(), route.end());
+    const size_t c = route.size();
+    // Drop the last cell but one when the end lies back towards the one before it.
+    if (c >= 3 && Vec2::Distance(route[c - 1], route[c - 3]) < Vec2::Distance(route[c - 2], route[c - 3]))
+        route.erase(route.begin() + static_cast<long>(c - 2));
+    if (route.size() == 2) route.clear();
+}
+
+}  // namespace lh

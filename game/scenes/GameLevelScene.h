@@ -1,0 +1,30 @@
+#pragma once
+// Builds the level scene "GameLevelScene": the camera, the drawing controller with its input
+// and path finder, the level vehicle, the level controller, the level screen (level number,
+// star counter, move buttons, home, restart, hint, magnifier) with its win and ask dialogs,
+// and the scene container with the level's installer. The level itself is loaded by the level
+// controller when the scene starts.
+#include "engine/core/Math.h"
+#include "game/level/play/DurectionTruck.h"
+
+namespace lh {
+
+class DiContainer;
+class Scene;
+
+class GameLevelScene {
+public:
+    static constexpr const char* Name = "GameLevelScene";
+    // Half the visible height of the level, world units (26.7 x 15 units on a 16:9 screen).
+    static constexpr float CameraSize = 7.5f;
+    // Height of the button band at the bottom of the screen, reference pixels; touches on it
+    // never draw.
+    static constexpr float MenuBandHeight = 170;
+
+    // Builds the scene; `app` is the application-wide container (it must outlive the scene).
+    static void Build(Scene& scene, DiContainer* app);
+    // Screen position (pixels) of the centre of a move button of a built scene; (0, 0) if none.
+    static Vec2 MoveButtonScreenCenter(const Scene& scene, DurectionTruck dir);
+};
+
+}  // namespace lh

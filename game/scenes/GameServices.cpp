@@ -1,0 +1,92 @@
+#include "game/scenes/GameServices.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Settings.h"
+#include "engine/store/EncryptedStore.h"
+#include "engine/store/PlainStore.h"
+#include "game/constructor/ContentUISettings.h"
+#include "game/constructor/VehicleConstructorSettings.h"
+#include "game/constructor/VehiclePartsFactorySettings.h"
+#include "game/level/GameLevelsSettings.h"
+#include "game/level/LevelsSettings.h"
+#include "game/progress/PlayerGameModel.h"
+#include "game/progress/PrefsSaveLoad.h"
+#include "game/progress/SkinsSettings.h"
+#include "game/progress/legacy/PlayerData.h"
+#include "game/scenes/GameComponents.h"
+#include "game/scenes/GameLevelScene.h"
+
+namespace lh {
+
+GameServices::GameServices(const std::filesystem::path& assetsRoot)
+    : _resources(std::make_unique<Resources>(assetsRoot)),
+      _registry(std::make_unique<ComponentRegistry>()),
+      _levelsSettings(std::make_unique<LevelsSettings>()),
+      _gameLevelsSettings(std::make_unique<GameLevelsSettings>()),
+      _constructorSettings(std::make_unique<VehicleConstructorSettings>()),
+      _partsSettings(std::make_unique<VehiclePartsFactorySettings>()),
+      _skinsSettings(std::make_unique<SkinsSettings>()),
+      _container(std::make_unique<DiContainer>()) {
+    RegisterGameComponents(*_registry);
+}
+
+GameServices::~GameServices() {
+    if (_plainStore) PlayerData::SetStore(nullptr);
+}
+
+bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
+    engine.SetService<Resources>(_resources.get());
+    engine.SetService<ComponentRegistry>(_registry.get());
+    Resources& r = *_resources;
+    const bool loaded = LoadSettings(r, "settings/LevelsSettings", *_levelsSettings) &&
+                        LoadSettings(r, "settings/GameLevelsSettings", *_gameLevelsSettings) &&
+                        LoadSettings(r, "settings/VehicleConstructorSettings", *_constructorSettings) &&
+                        LoadSettings(r, "settings/SkinsSettings", *_skinsSettings) &&
+                        VehiclePartsFactorySettings::Load(r, *_registry, "settings/VehiclePartsFactorySettings",
+                                                          *_partsSettings);
+    if (!loaded || _constructorSettings->Contents.empty()) {
+        Log::Error("The game's settings cannot be loaded");
+        return false;
+    }
+    DiContainer& c = *_container;
+    if (!_levelsSettings->InstallBindings(c)) return false;
+    c.BindInstance(_gameLevelsSettings.get());
+    c.BindInstance(_constructorSettings.get());
+    c.BindInstance(&_constructorSettings->Contents);
+    c.BindInstance(_partsSettings.get());
+    c.BindInstance(_skinsSettings.get());
+
+    // The older game's records live in the plain store; the first run migrates them.
+    _plainStore = std::make_unique<PlainStore>(dataDirectory);
+    PlayerData::SetStore(_plainStore.get());
+    _saveStore = std::make_unique<EncryptedStore>(dataDirectory);
+    _saveLoad = std::make_unique<PrefsSaveLoad>(*_saveStore);
+    _player = std::make_unique<PlayerGameModel>(*_saveLoad, _constructorSettings->Contents, _gameLevelsSettings.get());
+    _player->Initialize();
+    c.BindInstance<ISaveLoad>(_saveLoad.get());
+    c.BindInstance(_player.get());
+    // The initialize pass loads the model a second time; on the very first run that load is
+    // where the garage comes into existence.
+    c.InitializeAll();
+    if (_player->GarageModel) c.BindInstance(_player->GarageModel);
+    if (_player->InventoryModel) c.BindInstance(_player->InventoryModel);
+    return true;
+}
+
+void GameServices::RegisterScenes(Engine& engine) {
+    DiContainer* container = _container.get();
+    engine.scenes().Register(GameLevelScene::Name, [container](Scene& scene) { GameLevelScene::Build(scene, container); });
+}
+
+void GameServices::Stop(Engine& engine) {
+    if (engine.GetService<Resources>() == _resources.get()) engine.SetService<Resources>(nullptr);
+    if (engine.GetService<ComponentRegistry>() == _registry.get()) engine.SetService<ComponentRegistry>(nullptr);
+}
+
+}  // namespace lh

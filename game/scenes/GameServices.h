@@ -1,0 +1,61 @@
+#pragma once
+// What the game needs for the whole run: the assets, the component registry, the designer
+// settings, the stores in the data directory and the player model, bound in the
+// application-wide container that every scene's container falls back to.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace lh {
+
+class ComponentRegistry;
+class DiContainer;
+class EncryptedStore;
+class Engine;
+class LevelsSettings;
+class PlainStore;
+class PlayerGameModel;
+class PrefsSaveLoad;
+class Resources;
+struct GameLevelsSettings;
+struct SkinsSettings;
+struct VehicleConstructorSettings;
+struct VehiclePartsFactorySettings;
+
+class GameServices {
+public:
+    explicit GameServices(const std::filesystem::path& assetsRoot);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    // Reads the settings, opens the stores in the data directory (which must exist), loads the
+    // player model, binds everything and hands the engine its resources and registry. False
+    // (logged) when the game's content cannot be loaded.
+    bool Start(Engine& engine, const std::string& dataDirectory);
+    // Registers the scenes this module builds ("GameLevelScene").
+    void RegisterScenes(Engine& engine);
+    // Takes the engine's services back (before the engine goes).
+    void Stop(Engine& engine);
+
+    DiContainer& Container() { return *_container; }
+    PlayerGameModel& Player() { return *_player; }
+    Resources& GetResources() { return *_resources; }
+    const LevelsSettings& Levels() const { return *_levelsSettings; }
+
+private:
+    std::unique_ptr<Resources> _resources;
+    std::unique_ptr<ComponentRegistry> _registry;
+    std::unique_ptr<LevelsSettings> _levelsSettings;
+    std::unique_ptr<GameLevelsSettings> _gameLevelsSettings;
+    std::unique_ptr<VehicleConstructorSettings> _constructorSettings;
+    std::unique_ptr<VehiclePartsFactorySettings> _partsSettings;
+    std::unique_ptr<SkinsSettings> _skinsSettings;
+    std::unique_ptr<PlainStore> _plainStore;
+    std::unique_ptr<EncryptedStore> _saveStore;
+    std::unique_ptr<PrefsSaveLoad> _saveLoad;
+    std::unique_ptr<PlayerGameModel> _player;
+    std::unique_ptr<DiContainer> _container;
+};
+
+}  // namespace lh

@@ -1,0 +1,46 @@
+#pragma once
+// What a headless level run plays: the level, the scripted input, how long, and the pictures
+// to take.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/level/LevelsWorlds.h"
+#include "game/level/play/DurectionTruck.h"
+
+namespace lh {
+
+// One scripted input step at a time in seconds: a finger at a world point, or a move button.
+struct LevelInputStep {
+    enum class Kind { Down, Move, Up, Press, Release };
+    float at = 0;
+    Kind kind = Kind::Down;
+    // World units, for Down and Move.
+    Vec2 position;
+    // For Press and Release.
+    DurectionTruck button = DurectionTruck::left;
+};
+
+// A PNG picture of the frame at a time in seconds.
+struct LevelShot {
+    std::string path;
+    float seconds = 0;
+};
+
+struct LevelRunOptions {
+    std::filesystem::path assetsRoot;
+    LevelsWorlds world = LevelsWorlds::simple;
+    int level = 1;
+    // A legacy level file played in place of the numbered level.
+    std::optional<std::filesystem::path> levelFile;
+    std::vector<LevelInputStep> steps;
+    // The run ends at the win dialog or after this many seconds.
+    float seconds = 60;
+    // Saved data; empty: a fresh temporary directory, removed afterwards.
+    std::string dataDir;
+    std::vector<LevelShot> shots;
+};
+
+}  // namespace lh

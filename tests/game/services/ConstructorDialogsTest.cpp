@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/TestHarness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/services/ConstructorDialogBase.h"
+#include "game/services/ConstructorDialogs.h"
+
+using namespace lh;
+
+namespace {
+
+struct DialogScene {
+    DialogScene() {
+        Scene& s = harness.scene();
+        GameObject* canvas = s.CreateGameObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* go = s.CreateGameObject("AskDialog", &canvas->transform());
+        go->SetActive(false);
+        go->AddComponent<RectTransform>();
+        group = go->AddComponent<CanvasGroup>();
+        GameObject* close = s.CreateGameObject("Close", &go->transform());
+        close->AddComponent<RectTransform>();
+        close->AddComponent<Image>();
+        closeButton = close->AddComponent<Button>();
+        dialog = go->AddComponent<ConstructorDialogBase>();
+        dialog->SetDialogName("ask");
+        dialog->SetCloseButton(closeButton);
+        host = canvas->AddComponent<ConstructorDialogs>();
+    }
+    TestHarness harness;
+    CanvasGroup* group = nullptr;
+    Button* closeButton = nullptr;
+    ConstructorDialogBase* dialog = nullptr;
+    ConstructorDialogs* host = nullptr;
+};
+
+}  // namespace
+
+TEST(ConstructorDialogBase, CloseButtonReportsCancelAndHides) {
+    DialogScene d;
+    DialogArgs result;
+    int calls = 0;
+    d.dialog->Show({}, [&](const DialogArgs& r) {
+        result = r;
+        ++calls;
+    });
+    EXPECT_TRUE(d.dialog->gameObject().ActiveSelf());
+    EXPECT_TRUE(d.group->interactable);
+    EXPECT_TRUE(d.group->blocksRaycasts);
+    d.harness.AdvanceSeconds(0.6f);
+    EXPECT_FLOAT_EQ(d.group->alpha, 1);
+
+    d.closeButton->OnClick();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result.count(ConstructorDialogBase::IsOkKey), 0u);
+    EXPECT_TRUE(ConstructorDialogBase::GetValue<bool>(result, ConstructorDialogBase::IsCancelKey));
+    EXPECT_FALSE(d.group->interactable);
+    EXPECT_FALSE(d.group->blocksRaycasts);
+    EXPECT_TRUE(d.dialog->gameObject().ActiveSelf());  // still fading out
+    d.harness.AdvanceSeconds(0.6f);
+    EXPECT_FLOAT_EQ(d.group->alpha, 0);
+    EXPECT_FALSE(d.dialog->gameObject().ActiveSelf());
+}
+
+TEST(ConstructorDialogBase, ConfirmedCloseReportsOnlyIsOk) {
+    DialogScene d;
+    DialogArgs result;
+    d.dialog->Show({}, [&](const DialogArgs& r) { result = r; });
+    d.dialog->Close(false);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_TRUE(ConstructorDialogBase::GetValue<bool>(result, ConstructorDialogBase::IsOkKey));
+}
+
+TEST(ConstructorDialogBase, FadesRunWhileTheGameIsFrozen) {
+    DialogScene d;
+    d.harness.engine().time().SetTimeScale(0);
+    d.dialog->Show({}, {});
+    EXPECT_FLOAT_EQ(d.group->alpha, 0);  // hidden at creation, then fading in
+    d.harness.AdvanceSeconds(0.25f);
+    EXPECT_GT(d.group->alpha, 0.1f);
+    d.harness.AdvanceSeconds(0.35f);
+    EXPECT_FLOAT_EQ(d.group->alpha, 1);
+    d.dialog->Close(true);  // no callback: nothing to call
+    d.harness.AdvanceSeconds(0.6f);
+    EXPECT_FALSE(d.dialog->gameObject().ActiveSelf());
+}
+
+TEST(ConstructorDialogBase, GetValueGivesTheDefaultForMissingOrOtherTypes) {
+    const DialogArgs args{{"message", std::string("hi")}, {"coins", 40}};
+    EXPECT_EQ(ConstructorDialogBase::GetValue<std::string>(args, "message"), "hi");
+    EXPECT_EQ(ConstructorDialogBase::GetValue<int>(args, "coins"), 40);
+    EXPECT_EQ(ConstructorDialogBase::GetValue<int>(args, "message"), 0);
+    EXPECT_FALSE(ConstructorDialogBase::GetValue<bool>(args, "ads"));
+}
+
+TEST(ConstructorDialogs, HostFindsDialogsByName) {
+    DialogScene d;
+    GameObject* hostObject = d.harness.scene().CreateGameObject("Host");
+    hostObject->SetActive(false);
+    auto* host = hostObject->AddComponent<ConstructorDialogs>();
+    host->SetDialogList({d.dialog});
+    hostObject->SetActive(true);  // registers on creation
+    EXPECT_TRUE(host->HasDialog("ask"));
+    EXPECT_FALSE(host->HasDialog("settings"));
+    EXPECT_EQ(host->GetDialog("settings"), nullptr);
+    EXPECT_EQ(host->ShowDialog("ask", {}, {}), d.dialog);
+    EXPECT_TRUE(d.dialog->gameObject().ActiveSelf());
+}
