@@ -36,8 +36,8 @@ void DrawLineManager::Start() {
         _router->SetStrokeCallbacks([this] { CbOnStart(); }, [this] { CbOnDraw(); }, [this] { CbOnStop(); });
     else
         Log::Error("DrawLineManager: no path finder on its object");
-    inputSystem = GetComponent<InputSystem>();
-    mainCamera = Camera::Main(scene());
+    _inputSystem = GetComponent<InputSystem>();
+    _mainCamera = Camera::Main(scene());
     // Line objects are made at the manager's position, so their points are world points.
     transform().SetPosition({0, 0, 0});
     if (!DrawLinePrefab) Log::Error("DrawLinePrefab not set!");
@@ -67,15 +67,15 @@ bool DrawLineManager::DrawablePosition(Vec3 p) const {
 }
 
 Vec3 DrawLineManager::GetRawPosition() {
-    if (!mainCamera) mainCamera = Camera::Main(scene());
-    const InputSystem* in = inputSystem.Get();
-    const Vec2 w = mainCamera && in ? mainCamera->ScreenToWorld(in->touchPosition) : Vec2{};
+    if (!_mainCamera) _mainCamera = Camera::Main(scene());
+    const InputSystem* in = _inputSystem.Get();
+    const Vec2 w = _mainCamera && in ? _mainCamera->ScreenToWorld(in->touchPosition) : Vec2{};
     return {w.x + pointShift.x, w.y + pointShift.y, 0};
 }
 
 void DrawLineManager::Update() {
     if (_lockInput || !_router || !_routerComponent) return;
-    InputSystem* in = inputSystem.Get();
+    InputSystem* in = _inputSystem.Get();
     if (!in) return;
     const Vec3 p = GetRawPosition();
     if (in->isDown()) {
@@ -294,7 +294,7 @@ void DrawLineManager::OnStopControll(const std::any&) {
 
 Routine DrawLineManager::DelayStopControll() {
     co_await WaitSeconds(0.1f);
-    if (InputSystem* in = inputSystem.Get()) in->Reset();
+    if (InputSystem* in = _inputSystem.Get()) in->Reset();
     _lineState = LineStates::empty;
     _lockInput = false;
 }

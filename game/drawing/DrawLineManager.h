@@ -117,7 +117,7 @@ private:
         GameObject* caps[2] = {nullptr, nullptr};
     };
     // Instantiates the template at the manager's position, one unit nearer; false (logged) when
-    // there is no template or it lacks a part.
+    // there is no template or it lacks one of its pieces.
     bool CreateLineObject(LineParts& out);
     // Places both caps at a point, sized to the line width.
     void PlaceCaps(GameObject* const caps[2], Vec2 at) const;
@@ -126,8 +126,8 @@ private:
 
     IStrokeRouter* _router = nullptr;
     Ref<Component> _routerComponent;
-    Ref<InputSystem> inputSystem;
-    Ref<Camera> mainCamera;
+    Ref<InputSystem> _inputSystem;
+    Ref<Camera> _mainCamera;
     LineStates _lineState = LineStates::empty;
     bool _lockInput = false;
     bool _isMagnifierOn = false;

@@ -15,7 +15,7 @@ constexpr float kAnimationSeconds = 0.3f;
 }
 
 void DrawPointView::Awake() {
-    sRenderer = GetComponent<SpriteRenderer>();
+    _sRenderer = GetComponent<SpriteRenderer>();
     SetViewColor(DrawPointViewState::unactive);
 }
 
@@ -28,7 +28,7 @@ void DrawPointView::OnDestroy() {
     EventManager::Unsubscribe(EventNames::eOnDrawPoint, {this, &DrawPointView::OnPoint});
     if (TweenSystem* tweens = scene().FindSystem<TweenSystem>()) {
         tweens->KillAll(&gameObject());
-        if (SpriteRenderer* sprite = sRenderer.Get()) tweens->KillAll(sprite);
+        if (SpriteRenderer* sprite = _sRenderer.Get()) tweens->KillAll(sprite);
     }
 }
 
@@ -77,7 +77,7 @@ void DrawPointView::StopDraw(Vec3 position) {
 void DrawPointView::SetViewColor(DrawPointViewState state) {
     if (state == _viewColor) return;
     _viewColor = state;
-    SpriteRenderer* sprite = sRenderer.Get();
+    SpriteRenderer* sprite = _sRenderer.Get();
     if (!sprite) return;
     const Color target = state == DrawPointViewState::unactive ? notVisible
                          : state == DrawPointViewState::error  ? errorColor

@@ -42,7 +42,7 @@ protected:
 private:
     void AnimateScale(Vec3 to, bool growing);
 
-    Ref<SpriteRenderer> sRenderer;
+    Ref<SpriteRenderer> _sRenderer;
     DrawPointViewState _viewColor = DrawPointViewState::error;
 };
 

@@ -14,7 +14,8 @@ public:
     static constexpr int mapExt = 10;
 
     // Lays the grid out for a search from -> to; the end cell moves to the nearest walkable
-    // cell when it is blocked. False when no walkable cell can stand in for it (no map).
+    // cell when it is blocked. False when no walkable cell can stand in for it (no map). The
+    // test must outlive the map's use.
     bool Build(Vec2 from, Vec2 to, float tileSize, const WalkableTest& walkable);
     // The cell at indices, or null outside the grid. Cells are laid out on first access, so a
     // search touches only the cells it reaches.
@@ -28,7 +29,6 @@ public:
     // Indices of the cell whose square holds the point.
     int CellX(float worldX) const;
     int CellY(float worldY) const;
-    const WalkableTest& Walkable() const { return *_walkable; }
     // Walkability of a cell of this map.
     bool IsWalkable(Node& n) const { return n.IsWalkable(*_walkable, tileSize); }
 

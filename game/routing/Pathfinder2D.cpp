@@ -76,45 +76,36 @@ bool Pathfinder2D::FindPath(Vec2 start, Vec2 end, float step, const WalkableTest
     startNode->F = startNode->G + startNode->H;
     Push(s, startNode);
 
-    Node* current = nullptr;
-    // One neighbour of the current cell, one step (cost 10) or one diagonal step (cost 14) away.
-    auto visit = [&](int dx, int dy, int cost) {
-        Node* n = &map.Neighbour(*current, dx, dy);
-        // Cells outside the grid read as closed. Closed cells were walkable when opened;
-        // testing that first saves a lookup.
-        if (n->closed || !map.IsWalkable(*n)) return;
-        const int g = current->G + cost;
-        if (n->sortedIndex < 0) {
-            n->parent = current;
-            n->G = g;
-            n->H = heuristic * (std::abs(n->x - endNode->x) + std::abs(n->y - endNode->y));
-            n->F = n->G + n->H;
-            Push(s, n);
-        } else if (g < n->G) {
-            n->parent = current;
-            n->G = g;
-            n->F = n->G + n->H;
-            s.sortedOpenList[n->sortedIndex].F = n->F;
-            SiftUp(s, n->sortedIndex);
-        }
-    };
-    const bool diagonal = MoveDiagonal;
+    static constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
+    static constexpr int kDy[8] = {0, 1, 0, -1, 1, 1, -1, -1};
+    const int neighbours = MoveDiagonal ? 8 : 4;
     while (!s.sortedOpenList.empty()) {
-        current = PopLowest(s);
+        Node* current = PopLowest(s);
         current->closed = true;
         if (current->ID == endNode->ID) {
             BuildRoute(s, start, route);
             return !route.empty();
         }
-        visit(1, 0, 10);
-        visit(0, 1, 10);
-        visit(-1, 0, 10);
-        visit(0, -1, 10);
-        if (!diagonal) continue;
-        visit(1, 1, 14);
-        visit(-1, 1, 14);
-        visit(-1, -1, 14);
-        visit(1, -1, 14);
+        for (int k = 0; k < neighbours; ++k) {
+            Node* n = &map.Neighbour(*current, kDx[k], kDy[k]);
+            // Cells outside the grid read as closed. Closed cells were walkable when opened;
+            // testing that first saves a lookup.
+            if (n->closed || !map.IsWalkable(*n)) continue;
+            const int g = current->G + (k < 4 ? 10 : 14);
+            if (n->sortedIndex < 0) {
+                n->parent = current;
+                n->G = g;
+                n->H = heuristic * (std::abs(n->x - endNode->x) + std::abs(n->y - endNode->y));
+                n->F = n->G + n->H;
+                Push(s, n);
+            } else if (g < n->G) {
+                n->parent = current;
+                n->G = g;
+                n->F = n->G + n->H;
+                s.sortedOpenList[n->sortedIndex].F = n->F;
+                SiftUp(s, n->sortedIndex);
+            }
+        }
     }
     return false;
 }

@@ -5,7 +5,7 @@
 #include "game/drawing/DynamicTag.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/play/LevelPlayComponents.h"
-#include "game/scenes/EngineComponents.h"
+#include "engine/registry/EngineComponents.h"
 #include "game/services/DialogComponents.h"
 #include "game/vehicle/VehicleComponents.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // A headless scene with static boxes and a path finder, and a listener recording what the
 // path finder announces and calls back.
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"

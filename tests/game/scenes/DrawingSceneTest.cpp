@@ -11,7 +11,7 @@
 #include "game/drawing/DrawLineManager.h"
 #include "game/drawing/EventManager.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/scenes/EngineComponents.h"
+#include "engine/registry/EngineComponents.h"
 
 namespace lh::test {
 namespace {

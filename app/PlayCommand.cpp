@@ -1,0 +1,136 @@
+#include "app/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Str.h"
+#include "game/level/LevelsWorldsNames.h"
+#include "game/scenes/LevelRun.h"
+
+namespace lh {
+namespace {
+
+struct PlayArguments {
+    std::string world;
+    int level = 0;
+    std::string levelFile;
+    std::string input;
+    float seconds = 60;
+    std::string dataDir;
+    std::string report;
+    std::vector<std::string> shots;
+};
+
+bool ParseWorld(const std::string& text, LevelsWorlds& out) {
+    for (const auto& n : LevelsWorldsNames())
+        if (text == n.name || text == std::to_string(static_cast<int>(n.value))) {
+            out = n.value;
+            return true;
+        }
+    return false;
+}
+
+// "FILE@SECONDS", split at the last '@'.
+bool ParseShot(const std::string& text, LevelShot& out) {
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 == text.size()) return false;
+    try {
+        size_t used = 0;
+        out.seconds = std::stof(text.substr(at + 1), &used);
+        if (used != text.size() - at - 1 || out.seconds < 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    out.path = text.substr(0, at);
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
+    LevelRunOptions o;
+    o.assetsRoot = assetsRoot;
+    if (!ParseWorld(a.world, o.world)) {
+        Log::Error(Cat("play: unknown world '", a.world, "' (simple, underwater, space or sQuest)"));
+        return LevelRun::BadInput;
+    }
+    o.level = a.level;
+    o.seconds = a.seconds;
+    o.dataDir = a.dataDir;
+    if (!a.levelFile.empty()) o.levelFile = a.levelFile;
+    if (!a.input.empty()) {
+        std::string text, error;
+        if (!ReadFile(a.input, text)) {
+            Log::Error(Cat("play: cannot read the input file ", a.input));
+            return LevelRun::BadInput;
+        }
+        if (!LevelRun::ParseInput(text, o.steps, error)) {
+            Log::Error(Cat("play: input file ", a.input, ": ", error));
+            return LevelRun::BadInput;
+        }
+    }
+    for (const std::string& s : a.shots) {
+        LevelShot shot;
+        if (!ParseShot(s, shot)) {
+            Log::Error(Cat("play: a shot is FILE@SECONDS, not '", s, "'"));
+            return LevelRun::BadInput;
+        }
+        o.shots.push_back(shot);
+    }
+    Json report;
+    const int code = LevelRun::Run(o, report);
+    if (report.is_null()) return code;
+    const std::string text = WriteJsonCompact(report);
+    if (a.report.empty()) {
+        std::cout << text << "\n";
+        return code;
+    }
+    std::ofstream out(a.report, std::ios::binary | std::ios::trunc);
+    out << text << "\n";
+    if (!out) {
+        Log::Error(Cat("play: cannot write the report ", a.report));
+        return LevelRun::BadInput;
+    }
+    return code;
+}
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesystem::path& assetsRoot) {
+    auto args = std::make_shared<PlayArguments>();
+    CLI::App* play = app.add_subcommand("play", "Play one level headless with scripted input and report the result");
+    play->add_option("--world", args->world, "World of the level: simple, underwater, space or sQuest")->required();
+    play->add_option("--level", args->level, "Level number within the world")->required()->check(CLI::PositiveNumber);
+    play->add_option("--level-file", args->levelFile,
+                     "Play this legacy level file (shapes naming prefabs of the assets) instead of the numbered level");
+    play->add_option("--input", args->input, "Scripted input: JSON {\"steps\": [{\"at\": s, \"down\"|\"move\": [x, y]}, "
+                                             "{\"at\": s, \"up\": true}, {\"at\": s, \"press\"|\"release\": \"left\"|\"right\"}]}");
+    play->add_option("--seconds", args->seconds, "Seconds to run at most (the run ends at the win dialog)")
+        ->check(CLI::PositiveNumber);
+    play->add_option("--data-dir", args->dataDir,
+                     "Directory of the saved progress to play with (default: a fresh temporary one)");
+    play->add_option("--report", args->report, "Write the JSON report here (default: standard output)");
+    play->add_option("--shot", args->shots, "Write a PNG of the frame at a time: FILE@SECONDS (repeatable)");
+    play->callback([args, assetsRoot, &dataDir] {
+        if (args->dataDir.empty()) args->dataDir = dataDir;
+        const int code = Play(*args, assetsRoot);
+        if (code != LevelRun::Ok) throw CLI::RuntimeError(code);
+        throw CLI::Success();
+    });
+}
+
+}  // namespace lh

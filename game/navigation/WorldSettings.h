@@ -1,0 +1,30 @@
+#pragma once
+// One world's entry of the worlds settings: its star threshold, colour, picture and offer.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "game/level/LevelsWorlds.h"
+#include "game/navigation/WorldOpenProgressSettings.h"
+
+namespace lh {
+
+class FieldReader;
+
+struct WorldSettings {
+    LevelsWorlds World = LevelsWorlds::simple;
+    // Stars of solved levels needed to open the world.
+    int StarsToOpen = 0;
+    // Background of the level slider for this world.
+    Color BackgroundColor = Color::White();
+    // Resource path of the world's picture (PNG), and the picture once loaded.
+    std::string BackgroundSpritePath;
+    Texture BackgroundSprite;
+    lh::WorldOpenProgressSettings WorldOpenProgressSettings;
+};
+
+// Reads "World", "StarsToOpen", "BackgroundColor", "BackgroundSprite" (the path) and
+// "WorldOpenProgressSettings".
+void ReadFields(const FieldReader& f, WorldSettings& s);
+
+}  // namespace lh

@@ -1,0 +1,36 @@
+#pragma once
+// Settings asset of the worlds on the map: thresholds, colours, pictures and the offer to open
+// a world from a won level.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/level/LevelsWorlds.h"
+#include "game/navigation/WorldSettings.h"
+
+namespace lh {
+
+class FieldReader;
+class Resources;
+
+struct WorldsSettings {
+    static constexpr std::string_view Path = "settings/WorldsSettings";
+
+    std::vector<WorldSettings> Worlds;
+
+    // The first entry of that world, or null.
+    const WorldSettings* GetWorld(LevelsWorlds world) const;
+    // Its StarsToOpen, or 0 when the world has no entry.
+    int GetStarsToOpen(LevelsWorlds world) const;
+    // Its BackgroundColor, or transparent black when the world has no entry.
+    Color GetBackgroundColor(LevelsWorlds world) const;
+
+    // Reads the asset and the worlds' pictures; false (logged) when the asset cannot be read.
+    // A picture that cannot be read is logged and stays empty.
+    static bool Load(Resources& resources, std::string_view path, WorldsSettings& out);
+};
+
+// Reads "Worlds".
+void ReadFields(const FieldReader& f, WorldsSettings& s);
+
+}  // namespace lh
