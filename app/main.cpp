@@ -9,6 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "game/scenes/DrawingScene.h"
+#include "game/scenes/GameComponents.h"
 #include "engine/platform/HeadlessRun.h"
 #include "engine/platform/WindowedRun.h"
 
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Linehaul: draw lines, drive the truck, deliver the cargo."};
     CommonOptions options;
     AddCommonOptions(app, options);
+    std::string sceneName = "Sandbox";
+    app.add_option("--scene", sceneName, "Scene to open: Sandbox or DrawingScene");
     bool headless = false;
     app.add_flag("--headless", headless,
                  "Run without a window (software rendering, 60 frames unless --frames)");
@@ -62,11 +68,21 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) setenv("LINEHAUL_DATA_DIR", options.dataDir.c_str(), 1);
 
     lh::Engine engine;
+    lh::Resources resources(LINEHAUL_ASSETS_DIR);
+    lh::ComponentRegistry registry;
+    lh::RegisterGameComponents(registry);
+    engine.SetService<lh::Resources>(&resources);
+    engine.SetService<lh::ComponentRegistry>(&registry);
     // The device outlives the engine's scenes: sources stop their sounds as scenes unload.
     std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time());
     engine.SetService<lh::AudioDevice>(audio.get());
     engine.scenes().Register("Sandbox", lh::BuildSandboxScene);
-    engine.scenes().LoadNow("Sandbox");
+    engine.scenes().Register(lh::DrawingScene::kName, lh::DrawingScene::Build);
+    if (!engine.scenes().Has(sceneName)) {
+        lh::Log::Error("Unknown scene: " + sceneName);
+        return 2;
+    }
+    engine.scenes().LoadNow(sceneName);
     if (headless) {
         lh::HeadlessOptions run;
         run.frames = options.frames > 0 ? options.frames : 60;

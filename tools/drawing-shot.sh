@@ -5,8 +5,7 @@
 # Then it releases, waits, and takes a second screenshot: the stroke, now a body, must lie on
 # the ground. Exit 0 on success, 1 on failure, 77 when the tools are missing.
 # Usage: tools/drawing-shot.sh [path/to/program] [output-prefix]
-# The program must open the drawing scene in a 1280x720 window titled "Linehaul";
-# DRAWING_SHOT_ARGS adds arguments to its command line.
+# DRAWING_SHOT_ARGS adds arguments to the program's command line.
 set -u
 
 BIN=${1:-build/app/linehaul}
@@ -14,59 +13,13 @@ PREFIX=${2:-${TMPDIR:-/tmp}/linehaul-drawing-shot}
 HELD="${PREFIX}-held.png"
 RESTED="${PREFIX}-rested.png"
 
-skip() {
-    echo "SKIP: $1"
-    exit 77
-}
-fail() {
-    echo "FAIL: $1"
-    exit 1
-}
-
-for tool in xdotool import identify; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
+. "$(dirname "$0")/xvfb-window.sh"
+lh_require_tools
 [ -x "$BIN" ] || fail "no program at $BIN"
-
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-    command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed and there is no display"
-    for NUM in $(seq 121 140); do
-        [ -e "/tmp/.X${NUM}-lock" ] && continue
-        Xvfb ":${NUM}" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":${NUM}"
-        for _ in $(seq 50); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null
-        XVFB_PID=""
-    done
-    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
-fi
-
+lh_start_display 121
 # shellcheck disable=SC2086
-"$BIN" --log-level warning ${DRAWING_SHOT_ARGS:-} &
-APP_PID=$!
-
-WID=""
-for _ in $(seq 100); do
-    WID=$(xdotool search --name '^Linehaul$' 2>/dev/null | head -n1)
-    [ -n "$WID" ] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program exited before its window appeared"
-    sleep 0.1
-done
-[ -n "$WID" ] || fail "no Linehaul window appeared"
-xdotool windowfocus "$WID" 2>/dev/null
+lh_start_app "$BIN" --log-level warning --scene DrawingScene ${DRAWING_SHOT_ARGS:-}
+lh_find_window
 sleep 1.5 # the box and the ball settle on the ground
 
 # The window shows the 1920x1080 frame at 2/3; the camera sees 19.2 x 10.8 world units, so a
@@ -121,9 +74,5 @@ GROUND=$(count "$RESTED" "$(wx -3.5)" "$(wy -3.1)" 470 36 242 140 40)
 AIR=$(count "$RESTED" "$(wx -3)" "$(wy 1.7)" 400 20 242 140 40)
 [ "${AIR:-0}" -lt 5 ] || fail "the line is still up in the air in $RESTED ($AIR ink pixels)"
 
-kill -TERM "$APP_PID"
-wait "$APP_PID"
-CODE=$?
-APP_PID=""
-[ "$CODE" -eq 0 ] || fail "the program exited with $CODE after the close request"
+lh_close_app
 echo "OK: $HELD $RESTED (under $UNDER, marker $MARKER, ground $GROUND)"

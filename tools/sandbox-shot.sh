@@ -8,59 +8,12 @@ set -u
 BIN=${1:-build/app/linehaul}
 OUT=${2:-${TMPDIR:-/tmp}/linehaul-sandbox-shot.png}
 
-skip() {
-    echo "SKIP: $1"
-    exit 77
-}
-fail() {
-    echo "FAIL: $1"
-    exit 1
-}
-
-for tool in xdotool import identify; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
+. "$(dirname "$0")/xvfb-window.sh"
+lh_require_tools
 [ -x "$BIN" ] || fail "no program at $BIN"
-
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-    command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed and there is no display"
-    # :99 unless another server holds it (or takes it first).
-    for NUM in $(seq 99 120); do
-        [ -e "/tmp/.X${NUM}-lock" ] && continue
-        Xvfb ":${NUM}" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":${NUM}"
-        for _ in $(seq 50); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null
-        XVFB_PID=""
-    done
-    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
-fi
-
-"$BIN" --log-level warning &
-APP_PID=$!
-
-WID=""
-for _ in $(seq 100); do
-    WID=$(xdotool search --name '^Linehaul$' 2>/dev/null | head -n1)
-    [ -n "$WID" ] && break
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program exited before its window appeared"
-    sleep 0.1
-done
-[ -n "$WID" ] || fail "no Linehaul window appeared"
-xdotool windowfocus "$WID" 2>/dev/null
+lh_start_display 99
+lh_start_app "$BIN" --log-level warning --scene Sandbox
+lh_find_window
 sleep 1.5 # let the boxes settle a little
 
 # Drag a wave across the upper part of the window (window-relative points).
@@ -88,10 +41,5 @@ case "$PX" in
     *) fail "no line ink on the drag path (pixel is $PX)" ;;
 esac
 
-# A close request (SIGTERM becomes SDL's quit event) must end the program cleanly.
-kill -TERM "$APP_PID"
-wait "$APP_PID"
-CODE=$?
-APP_PID=""
-[ "$CODE" -eq 0 ] || fail "the program exited with $CODE after the close request"
+lh_close_app
 echo "OK: $OUT ($COLORS colours)"
