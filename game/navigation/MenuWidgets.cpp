@@ -1,5 +1,7 @@
 #include "game/navigation/MenuWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

@@ -276,6 +276,7 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
             if (draw) engine.SetService<Renderer2D>(renderer.get());
             engine.Frame(FrameTime);
             ++frames;
+            if (options.afterFrame) options.afterFrame(engine.scene(), frames);
             if (draw) {
                 renderer->Present();
                 takeShots(false);
@@ -286,7 +287,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
                 code = LevelNotLoaded;
                 break;
             }
-            const WinDialog* dialog = WinDialog::instance(engine.scene());
+            // The controller knows its dialog: looking for an inactive one would search the scene.
+            const WinDialog* dialog = controller ? controller->winDialog.Get() : nullptr;
             if (dialog && dialog->gameObject().ActiveInHierarchy()) {
                 won = true;
                 break;
@@ -302,7 +304,7 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         }
 
         const GameController* controller = GameController::instance(engine.scene());
-        const WinDialog* dialog = WinDialog::instance(engine.scene());
+        const WinDialog* dialog = controller ? controller->winDialog.Get() : nullptr;
         report = Json::object();
         report["won"] = won;
         report["stars"] = GameController::countStars;

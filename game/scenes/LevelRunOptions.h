@@ -2,6 +2,7 @@
 // What a headless level run plays: the level, the scripted input, how long, and the pictures
 // to take.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "game/level/play/DurectionTruck.h"
 
 namespace lh {
+
+class Scene;
 
 // One scripted input step at a time in seconds: a finger at a world point, or a move button.
 struct LevelInputStep {
@@ -41,6 +44,8 @@ struct LevelRunOptions {
     // Saved data; empty: a fresh temporary directory, removed afterwards.
     std::string dataDir;
     std::vector<LevelShot> shots;
+    // Called after every frame with the scene and the number of frames run (tools, benchmarks).
+    std::function<void(Scene& scene, int frames)> afterFrame;
 };
 
 }  // namespace lh

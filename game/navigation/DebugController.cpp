@@ -1,0 +1,73 @@
+#include "game/navigation/DebugController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Str.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsEvents.h"
+#include "game/level/LevelsSettings.h"
+#include "game/progress/PlayerGameModel.h"
+#include "game/progress/SolvedLevelModel.h"
+
+namespace lh {
+
+void DebugController::Construct(PlayerGameModel* playerGameModel, const LevelsSettings* levelsSettings) {
+    _playerGameModel = playerGameModel;
+    _levelsSettings = levelsSettings;
+}
+
+void DebugController::SetParts(GameObject* panel, Text* message) {
+    _panel = panel;
+    _messageText = message;
+}
+
+void DebugController::Update() {
+    if (GameObject* panel = _panel.Get(); panel && input().GetKeyDown(Key::F12)) panel->SetActive(!panel->ActiveSelf());
+}
+
+void DebugController::Report(std::string message) {
+    _message = std::move(message);
+    if (Text* text = _messageText.Get()) text->text = _message;
+}
+
+void DebugController::AddCoins() {
+    if (!_playerGameModel) return;
+    _playerGameModel->Coins.SetValue(10000);
+    _playerGameModel->Save();
+    Report("Coins: 10000");
+}
+
+void DebugController::OpenAllWorlds() {
+    if (!_playerGameModel) return;
+    for (LevelsWorlds world : {LevelsWorlds::underwater, LevelsWorlds::space})
+        if (WorldGameModel* w = _playerGameModel->Worlds.GetWorld(world)) w->IsOpen.SetValue(true);
+    _playerGameModel->Save();
+    Report("All worlds open");
+}
+
+void DebugController::OpenAllLevels() {
+    for (LevelsWorlds world : {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space})
+        OpenAllWorldLevels(world);
+    Report("All levels open");
+}
+
+void DebugController::OpenAllWorldLevels(LevelsWorlds world) {
+    if (!_playerGameModel || !_levelsSettings) return;
+    PlayerGameModel& model = *_playerGameModel;
+    int last = 0;
+    for (const GameLevelSettings& level : _levelsSettings->GetLevels(world)) {
+        model.OpenedLevels.Add(level.LevelNumber, world);
+        last = std::max(last, level.LevelNumber);
+    }
+    const WorldLevels& legacy = _levelsSettings->GetWorldSettings(world);
+    for (int number = legacy.OldLevelStart; number < legacy.OldLevelEnd; ++number) {
+        model.SolvedLevels.AddLevel(SolvedLevelModel(world, number, 5, model.LevelCoins(world, 5)), 0);
+        model.OpenedLevels.Add(++last, world);
+    }
+    model.Save();
+    Report(Cat("Levels of ", AnalyticsEvents::WorldName(world), " open"));
+}
+
+}  // namespace lh

@@ -1,0 +1,50 @@
+#pragma once
+// The lobby's developer panel: shortcuts for testing (coins, all worlds, all levels). F12 shows
+// and hides its panel. The ad and seven-day shortcuts come with those services.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/level/LevelsWorlds.h"
+
+namespace lh {
+
+class GameObject;
+class LevelsSettings;
+class PlayerGameModel;
+class Text;
+
+class DebugController : public Component {
+public:
+    // Hands in the model and the level settings (both must outlive the panel; may be null).
+    void Construct(PlayerGameModel* playerGameModel, const LevelsSettings* levelsSettings);
+    // The panel F12 toggles and the text that reports each action.
+    void SetParts(GameObject* panel, Text* message);
+
+    // Sets the coins to 10000 and saves.
+    void AddCoins();
+    // Opens underwater and space and saves.
+    void OpenAllWorlds();
+    // OpenAllWorldLevels of simple, underwater and space.
+    void OpenAllLevels();
+    // Opens every listed level of the world, records its legacy levels as solved with 5 stars
+    // (opening one level number more for each, after the listed ones) and saves.
+    void OpenAllWorldLevels(LevelsWorlds world);
+
+    // What the last action did.
+    const std::string& Message() const { return _message; }
+
+protected:
+    void Update() override;
+
+private:
+    void Report(std::string message);
+
+    PlayerGameModel* _playerGameModel = nullptr;
+    const LevelsSettings* _levelsSettings = nullptr;
+    Ref<GameObject> _panel;
+    Ref<Text> _messageText;
+    std::string _message;
+};
+
+}  // namespace lh

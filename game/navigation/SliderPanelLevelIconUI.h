@@ -1,0 +1,44 @@
+#pragma once
+// A level icon of the slider: the level number, and either the best stars with the done mark
+// (solved), nothing more (open), or the lock. A click raises OnPointerClickEvent, locked or not.
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/navigation/LevelIconUIModel.h"
+#include "game/navigation/SliderPanelIconUI.h"
+
+namespace lh {
+
+class GameObject;
+class Text;
+
+class SliderPanelLevelIconUI : public SliderPanelIconUI<LevelIconUIModel> {
+public:
+    Event<SliderPanelLevelIconUI*> OnPointerClickEvent;
+
+    // The icon's parts (set by its template).
+    struct Parts {
+        Text* levelNumberText = nullptr;
+        Text* starsCountText = nullptr;
+        GameObject* isDone = nullptr;
+        GameObject* isLocked = nullptr;
+        GameObject* starsParent = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    void UpdateView(const LevelIconUIModel& model) override;
+    // The model last shown.
+    const LevelIconUIModel& Model() const { return _model; }
+
+protected:
+    void Clicked() override { OnPointerClickEvent(this); }
+
+private:
+    Ref<Text> _levelNumberText;
+    Ref<Text> _starsCountText;
+    Ref<GameObject> _isDone;
+    Ref<GameObject> _isLocked;
+    Ref<GameObject> _starsParent;
+    LevelIconUIModel _model;
+};
+
+}  // namespace lh

@@ -1,0 +1,32 @@
+#include "game/navigation/WorldOpenProgressInstaller.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "game/level/play/GameController.h"
+#include "game/level/play/GameUIHandle.h"
+#include "game/navigation/ISceneLoader.h"
+#include "game/navigation/WorldOpenProgressController.h"
+#include "game/navigation/WorldsSettings.h"
+#include "game/progress/PlayerGameModel.h"
+
+namespace lh {
+
+void WorldOpenProgressInstaller::operator()(DiContainer& c) const {
+    auto* model = c.Resolve<PlayerGameModel>();
+    auto* worlds = c.Resolve<WorldsSettings>();
+    auto* controller = c.Resolve<GameController>();
+    auto* ui = c.Resolve<GameUIHandle>();
+    auto* loader = c.Resolve<ISceneLoader>();
+    if (!model || !worlds || !controller || !ui || !loader) {
+        Log::Error("GameLevelScene: the world offer needs the player model, worlds settings, level controller, "
+                   "level UI and scene loader");
+        return;
+    }
+    c.BindSingle<WorldOpenProgressController>([=](DiContainer&) {
+        return std::make_shared<WorldOpenProgressController>(*model, *worlds, *controller, *ui, *loader);
+    });
+}
+
+}  // namespace lh

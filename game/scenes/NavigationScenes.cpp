@@ -1,0 +1,16 @@
+#include "game/scenes/NavigationScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/scenes/LevelsScene.h"
+#include "game/scenes/StartScene.h"
+#include "game/scenes/WorldsScene.h"
+
+namespace lh {
+
+void NavigationScenes::Register(SceneManager& scenes, DiContainer* app) {
+    scenes.Register(StartScene::Name, [app](Scene& scene) { StartScene::Build(scene, app); });
+    scenes.Register(WorldsScene::Name, [app](Scene& scene) { WorldsScene::Build(scene, app); });
+    scenes.Register(LevelsScene::Name, [app](Scene& scene) { LevelsScene::Build(scene, app); });
+}
+
+}  // namespace lh

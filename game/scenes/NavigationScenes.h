@@ -1,0 +1,15 @@
+#pragma once
+// Registers the navigation scenes: "StartScene" (the lobby), "WorldsScene" and "LevelsScene".
+namespace lh {
+
+class DiContainer;
+class SceneManager;
+
+class NavigationScenes {
+public:
+    // `app` is the application-wide container each scene's container falls back to; it must
+    // outlive the scenes.
+    static void Register(SceneManager& scenes, DiContainer* app);
+};
+
+}  // namespace lh

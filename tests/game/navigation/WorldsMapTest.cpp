@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/navigation/MenuWidgets.h"
+#include "game/navigation/WorldIcon.h"
+#include "game/navigation/WorldsSceneController.h"
+#include "game/navigation/WorldsSceneUI.h"
+#include "tests/game/navigation/NavigationTestKit.h"
+
+namespace lh {
+namespace {
+
+using W = MenuWidgets;
+
+// The map with one icon per world, side by side.
+class WorldsMapTest : public NavigationTest {
+protected:
+    void Build() {
+        Scene& s = scene();
+        s.BeginBatch();
+        Transform& canvas = Canvas();
+        WorldsSceneUI::Parts parts;
+        float x = -600;
+        for (LevelsWorlds world : {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space}) {
+            RectTransform* card = W::AddRect(s, "World", canvas, {0.5f, 0.5f}, {x, 0}, {400, 400});
+            W::AddImage(card, Color::White());
+            auto* button = card->gameObject().AddComponent<Button>();
+            RectTransform* progress = W::AddStretched(s, "Progress", card->transform());
+            Image* fill = W::AddImage(progress, W::Muted);
+            fill->raycastTarget = false;
+            Text* text = W::AddLabel(s, progress->transform(), "", 40, W::Ink);
+            auto* icon = card->gameObject().AddComponent<WorldIcon>();
+            icon->SetWorld(world);
+            icon->SetParts({fill, text, button, &progress->gameObject()});
+            parts.worlds.push_back(icon);
+            x += 600;
+        }
+        parts.buttonBack = W::AddButton(s, "Back", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
+        parts.stars = W::AddLabel(s, W::AddRect(s, "Stars", canvas, {1, 1}, {0, 0}, {100, 50})->transform(), "", 30,
+                                  W::Ink);
+        parts.coins = W::AddLabel(s, W::AddRect(s, "Coins", canvas, {1, 1}, {0, -60}, {100, 50})->transform(), "", 30,
+                                  W::Ink);
+        ui = canvas.gameObject().AddComponent<WorldsSceneUI>();
+        ui->SetParts(parts);
+        s.EndBatch();
+        controller = std::make_unique<WorldsSceneController>(*ui, *model, loader, worlds);
+        controller->Initialize();
+        harness.Advance(1);
+    }
+    WorldIcon* Icon(int i) const { return ui->Worlds()[i]; }
+    bool IsOpen(LevelsWorlds world) const { return model->Worlds.GetWorld(world)->IsOpen.Value(); }
+
+    WorldsSceneUI* ui = nullptr;
+    std::unique_ptr<WorldsSceneController> controller;
+};
+
+TEST_F(WorldsMapTest, CountsTheStarsOfEveryWorldAndOpensWhatTheyReach) {
+    for (int level = 1; level <= 3; ++level) model->SolvedLevels.AddLevel({LevelsWorlds::simple, level, 4, 50}, 0);
+    model->SolvedLevels.AddLevel({LevelsWorlds::simple, 4, 2, 50}, 0);
+    model->SolvedLevels.AddLevel({LevelsWorlds::underwater, 1, 3, 50}, 0);
+    model->Coins.SetValue(320);
+    const int saves = store.MainSaves();
+    Build();
+
+    EXPECT_EQ(controller->PlayerStars(), 17);
+    EXPECT_EQ(ui->Stars()->text, "17");
+    EXPECT_EQ(ui->Coins()->text, "320");
+    EXPECT_TRUE(IsOpen(LevelsWorlds::underwater));
+    EXPECT_GT(store.MainSaves(), saves);
+    EXPECT_EQ(Designs("Worlds:"), (std::vector<std::string>{"Worlds:Unlocked:underwater"}));
+    // Opened in this step, so it shows as open.
+    EXPECT_FALSE(Icon(1)->ProgressParent()->ActiveSelf());
+    EXPECT_TRUE(Icon(1)->OpenButton()->interactable);
+
+    EXPECT_FALSE(IsOpen(LevelsWorlds::space));
+    EXPECT_TRUE(Icon(2)->ProgressParent()->ActiveSelf());
+    EXPECT_EQ(Icon(2)->ProgressText()->text, "17/40");
+    EXPECT_FLOAT_EQ(Icon(2)->ProgressImage()->fillAmount, 0.575f);
+    EXPECT_FALSE(Icon(2)->OpenButton()->interactable);
+    EXPECT_FALSE(Icon(0)->ProgressParent()->ActiveSelf());
+}
+
+TEST_F(WorldsMapTest, AClosedWorldIgnoresClicksAndAnOpenOneLeadsToItsLevels) {
+    Build();
+    Click(Icon(2));
+    EXPECT_TRUE(loader.loads.empty());
+    EXPECT_EQ(model->CurrentWorld(), LevelsWorlds::simple);
+
+    model->Worlds.GetWorld(LevelsWorlds::space)->IsOpen.SetValue(true);
+    controller->Dispose();
+    controller = std::make_unique<WorldsSceneController>(*ui, *model, loader, worlds);
+    controller->Initialize();
+    const int saves = store.MainSaves();
+    Click(Icon(2));
+    EXPECT_EQ(model->CurrentWorld(), LevelsWorlds::space);
+    EXPECT_GT(store.MainSaves(), saves);
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{"LevelsScene"}));
+    EXPECT_EQ(Designs("Worlds:Select"), (std::vector<std::string>{"Worlds:Select:space"}));
+}
+
+TEST_F(WorldsMapTest, BackLeadsHomeAndNothingAnswersAfterDispose) {
+    Build();
+    Click(ui->ButtonBack());
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{"StartScene"}));
+    controller->Dispose();
+    Click(ui->ButtonBack());
+    Click(Icon(0));
+    EXPECT_EQ(loader.loads.size(), 1u);
+}
+
+TEST_F(WorldsMapTest, AWorldWithoutSettingsOpensAtOnce) {
+    worlds.Worlds.pop_back();
+    Build();
+    EXPECT_TRUE(IsOpen(LevelsWorlds::space));
+    EXPECT_FALSE(IsOpen(LevelsWorlds::underwater));
+    EXPECT_EQ(Icon(1)->ProgressText()->text, "0/15");
+    EXPECT_FLOAT_EQ(Icon(1)->ProgressImage()->fillAmount, 1);
+}
+
+}  // namespace
+}  // namespace lh

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/LogCapture.h"
+#include "game/scenes/LevelRun.h"
+#include "tests/game/progress/TestDir.h"
+
+using namespace lh;
+
+TEST(LevelRun, ParsesEveryKindOfStep) {
+    std::vector<LevelInputStep> steps;
+    std::string error;
+    ASSERT_TRUE(LevelRun::ParseInput(R"({"steps":[{"at":0.5,"down":[1,-2]},{"at":0.6,"move":[1.5,-2]},
+        {"at":1.2,"up":true},{"at":2,"press":"left"},{"at":6,"release":"right"}]})",
+                                     steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].kind, LevelInputStep::Kind::Down);
+    EXPECT_EQ(steps[0].position, Vec2(1, -2));
+    EXPECT_EQ(steps[1].kind, LevelInputStep::Kind::Move);
+    EXPECT_EQ(steps[2].kind, LevelInputStep::Kind::Up);
+    EXPECT_EQ(steps[3].kind, LevelInputStep::Kind::Press);
+    EXPECT_EQ(steps[3].button, DurectionTruck::left);
+    EXPECT_EQ(steps[4].kind, LevelInputStep::Kind::Release);
+    EXPECT_EQ(steps[4].button, DurectionTruck::right);
+    EXPECT_FLOAT_EQ(steps[4].at, 6);
+}
+
+TEST(LevelRun, RefusesMalformedInput) {
+    const char* cases[] = {
+        "not json",
+        R"([])",
+        R"({"steps": {}})",
+        R"({"steps": [{"down": [0, 0]}]})",
+        R"({"steps": [{"at": -1, "down": [0, 0]}]})",
+        R"({"steps": [{"at": 1, "down": [0]}]})",
+        R"({"steps": [{"at": 1, "up": false}]})",
+        R"({"steps": [{"at": 1, "press": "up"}]})",
+        R"({"steps": [{"at": 1, "down": [0, 0], "up": true}]})",
+        R"({"steps": [{"at": 1, "jump": true}]})",
+        R"({"steps": [{"at": 2, "up": true}, {"at": 1, "up": true}]})",
+    };
+    for (const char* text : cases) {
+        std::vector<LevelInputStep> steps;
+        std::string error;
+        EXPECT_FALSE(LevelRun::ParseInput(text, steps, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(LevelRun, StepsCloserThanAFrameGoToTheFollowingFrames) {
+    std::vector<LevelInputStep> steps(4);
+    const float at[] = {0.5f, 0.505f, 0.51f, 1.0f};
+    for (int i = 0; i < 4; ++i) steps[i].at = at[i];
+    EXPECT_EQ(LevelRun::StepFrames(steps), (std::vector<int>{30, 31, 32, 60}));
+}
+
+namespace {
+
+LevelRunOptions Options(int level = 1) {
+    LevelRunOptions o;
+    o.assetsRoot = LINEHAUL_ASSETS_DIR;
+    o.level = level;
+    o.seconds = 0.5f;
+    return o;
+}
+
+}  // namespace
+
+TEST(LevelRun, ReportsTheRunOfALevel) {
+    Json report;
+    ASSERT_EQ(LevelRun::Run(Options(), report), LevelRun::Ok);
+    EXPECT_EQ(report["won"], false);
+    EXPECT_EQ(report["stars"], 5);
+    EXPECT_EQ(report["coinsGained"], 0);
+    EXPECT_EQ(report["frames"], 30);
+    EXPECT_TRUE(report["lines"].is_array());
+    EXPECT_TRUE(report["events"].is_array());
+    EXPECT_TRUE(report["truck"]["position"].is_array());
+    EXPECT_TRUE(report["cargo"]["velocity"].is_array());
+}
+
+TEST(LevelRun, LevelFilesThatAreMissingOrBrokenAreRefusedOrFailToLoad) {
+    TestDir dir;
+    LevelRunOptions o = Options();
+    o.levelFile = dir.File("missing.json");
+    Json report;
+    {
+        LogCapture log;
+        EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "no level file"));
+    }
+    std::ofstream(dir.File("broken.json")) << R"({"levelShapes": 3})";
+    o.levelFile = dir.File("broken.json");
+    {
+        LogCapture log;
+        EXPECT_EQ(LevelRun::Run(o, report), LevelRun::LevelNotLoaded);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "failed to load"));
+    }
+    std::ofstream(dir.File("odd.json")) << R"({"levelShapes": [{"prefabPath": "Shapes/NoSuchShape"},
+        {"prefabPath": "Shapes/Ground", "position": [0, -6, 0], "scale": [30, 4, 1]}]})";
+    o.levelFile = dir.File("odd.json");
+    {
+        LogCapture log;
+        EXPECT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab not found: Prefabs/Shapes/NoSuchShape"));
+    }
+}
+
+TEST(LevelRun, RefusesBadOptions) {
+    LevelRunOptions o = Options(0);
+    Json report;
+    EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+    o = Options();
+    o.world = LevelsWorlds::sQuest;  // no play scene
+    EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+    o = Options();
+    o.dataDir = "/nonexistent/linehaul";
+    EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+}
+
+TEST(LevelRun, TakesPicturesAtTheAskedTimes) {
+    TestDir dir;
+    LevelRunOptions o = Options();
+    o.shots = {{dir.File("a.png"), 0.2f}, {dir.File("late.png"), 30}};
+    Json report;
+    ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+    EXPECT_GT(std::filesystem::file_size(dir.File("a.png")), 1000u);
+    EXPECT_GT(std::filesystem::file_size(dir.File("late.png")), 1000u);
+}

@@ -1,0 +1,174 @@
+// The scene flow of the whole game through the harness: the application-wide services of a run
+// on a fresh data directory, the real scenes, and clicks at the buttons on screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/LogCapture.h"
+#include "engine/testing/TestHarness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/level/play/GameUIHandle.h"
+#include "game/navigation/SettingsDialogView.h"
+#include "game/navigation/SliderPanelLevelIconUI.h"
+#include "game/progress/PlayerGameModel.h"
+#include "game/scenes/GameApplication.h"
+#include "engine/di/DiContainer.h"
+#include "tests/game/progress/TestDir.h"
+
+namespace lh {
+namespace {
+
+class NavigationFlow : public testing::Test {
+protected:
+    NavigationFlow() {
+        audio = AudioDevice::Open(harness.engine().time(), AudioBackend::Silent);
+        harness.engine().SetService<AudioDevice>(audio.get());
+        Open("en");
+    }
+    ~NavigationFlow() override { app.reset(); }
+
+    // Starts a run of the game on the test's data directory, in the lobby.
+    void Open(const std::string& language) {
+        app.reset();
+        app = std::make_unique<GameApplication>(harness.engine(),
+                                                GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
+        ASSERT_TRUE(app->Start());
+        Load(GameApplication::FirstScene);
+    }
+    void Load(const std::string& name) {
+        harness.engine().scenes().LoadNow(name);
+        harness.Advance(2);
+    }
+    std::string Active() { return harness.engine().scenes().ActiveName(); }
+    PlayerGameModel& Model() { return *app->Container().Resolve<PlayerGameModel>(); }
+
+    // Clicks the centre of the named object, then runs frames until the scene changed (or 30).
+    void ClickOn(const std::string& name) {
+        GameObject* target = harness.scene().Find(name);
+        ASSERT_NE(target, nullptr) << name;
+        ClickAt(target->GetComponent<RectTransform>()->CanvasRect().Center());
+    }
+    void ClickAt(Vec2 at) {
+        const std::string before = Active();
+        const int f = harness.FrameNumber();
+        harness.script().Add({f, ScriptedInput::Kind::MouseDown, at, 0});
+        harness.script().Add({f + 1, ScriptedInput::Kind::MouseUp, at, 0});
+        harness.Advance(2);
+        harness.AdvanceUntil([&] { return Active() != before; }, 30);
+        harness.Advance(1);
+    }
+
+    TestHarness harness;
+    TestDir dir;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<GameApplication> app;
+};
+
+struct LobbyCase {
+    const char* button;
+    const char* scene;
+};
+
+class LobbyButtons : public NavigationFlow, public testing::WithParamInterface<LobbyCase> {};
+
+TEST_P(LobbyButtons, LeadToTheirScenes) {
+    ClickOn(GetParam().button);
+    EXPECT_EQ(Active(), GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, LobbyButtons,
+                         testing::Values(LobbyCase{"Start", "GameLevelScene"}, LobbyCase{"Levels", "LevelsScene"},
+                                         LobbyCase{"Worlds", "WorldsScene"}));
+
+TEST_F(NavigationFlow, TheGarageIsMissingSoTheLobbyStays) {
+    LogCapture logs;
+    ClickOn("Garage");
+    EXPECT_EQ(Active(), "StartScene");
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "'ConstructorScene' is not registered"));
+}
+
+TEST_F(NavigationFlow, TheMapLeadsHomeAndIntoAWorld) {
+    Load("WorldsScene");
+    ClickOn("Back");
+    EXPECT_EQ(Active(), "StartScene");
+    Load("WorldsScene");
+    ClickOn("World");
+    EXPECT_EQ(Active(), "LevelsScene");
+    EXPECT_EQ(Model().CurrentWorld(), LevelsWorlds::simple);
+}
+
+TEST_F(NavigationFlow, TheSliderReturnsToTheMapAndPlaysAnOpenLevel) {
+    Load("LevelsScene");
+    ClickOn("Return");
+    EXPECT_EQ(Active(), "WorldsScene");
+    Load("LevelsScene");
+    Model().CurrentLevel = 5;
+    ClickOn("LevelIcon");
+    EXPECT_EQ(Active(), "GameLevelScene");
+    EXPECT_EQ(Model().CurrentLevel, 1);
+}
+
+TEST_F(NavigationFlow, TheLevelGoesHomeOnAndAgain) {
+    ClickOn("Start");
+    ASSERT_EQ(Active(), "GameLevelScene");
+    ClickOn("Home");
+    EXPECT_EQ(Active(), "LevelsScene");
+
+    Load("GameLevelScene");
+    int loads = 0;
+    harness.engine().scenes().SceneLoaded.Add([&](const std::string&) { ++loads; });
+    // Restart loads the active scene again.
+    GameObject* restart = harness.scene().Find("Restart");
+    ASSERT_NE(restart, nullptr);
+    ClickAt(restart->GetComponent<RectTransform>()->CanvasRect().Center());
+    harness.AdvanceUntil([&] { return loads > 0; }, 30);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Active(), "GameLevelScene");
+
+    // Next plays the level the model has moved on to.
+    GameUIHandle::instance(harness.scene())->OnButtonNext();
+    harness.Advance(2);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(Active(), "GameLevelScene");
+}
+
+TEST_F(NavigationFlow, LeavingTheLobbyDetachesItFromThePlayer) {
+    const size_t inLobby = Model().Coins.OnValueChanged.Count();
+    ClickOn("Worlds");
+    EXPECT_EQ(Model().Coins.OnValueChanged.Count(), inLobby - 1);
+    Model().AddCoins(50);
+    Load("StartScene");
+    EXPECT_EQ(harness.scene().Find("Coins")->GetComponentInChildren<Text>()->text, "50");
+}
+
+TEST_F(NavigationFlow, TheMusicSwitchIsSavedAndShownOffAfterARestart) {
+    ClickOn("Settings");
+    harness.AdvanceSeconds(0.6f);
+    auto* view = harness.scene().FindObjectOfType<SettingsDialogView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->MusicToggle()->IsOn());
+    ClickAt(view->MusicToggle()->GetComponent<RectTransform>()->CanvasRect().Center());
+    EXPECT_FALSE(Model().IsMusic.Value());
+
+    Open("en");
+    view = harness.scene().FindObjectOfType<SettingsDialogView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->MusicToggle()->IsOn());
+    EXPECT_TRUE(view->SoundToggle()->IsOn());
+}
+
+TEST_F(NavigationFlow, TheLobbySpeaksTheChosenLanguage) {
+    Open("ru");
+    EXPECT_EQ(harness.scene().Find("Start")->GetComponentInChildren<Text>()->text, "Играть  ▶");
+    EXPECT_EQ(harness.scene().Find("Levels")->GetComponentInChildren<Text>()->text, "Уровни");
+    Open("pt");
+    EXPECT_EQ(harness.scene().Find("Levels")->GetComponentInChildren<Text>()->text, "Levels");
+}
+
+}  // namespace
+}  // namespace lh
