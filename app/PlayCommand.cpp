@@ -112,13 +112,19 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
 
 void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesystem::path& assetsRoot) {
     auto args = std::make_shared<PlayArguments>();
-    CLI::App* play = app.add_subcommand("play", "Play one level headless with scripted input and report the result");
-    play->add_option("--world", args->world, "World of the level: simple, underwater, space or sQuest")->required();
-    play->add_option("--level", args->level, "Level number within the world")->required()->check(CLI::PositiveNumber);
-    play->add_option("--level-file", args->levelFile,
-                     "Play this legacy level file (shapes naming prefabs of the assets) instead of the numbered level");
-    play->add_option("--input", args->input, "Scripted input: JSON {\"steps\": [{\"at\": s, \"down\"|\"move\": [x, y]}, "
-                                             "{\"at\": s, \"up\": true}, {\"at\": s, \"press\"|\"release\": \"left\"|\"right\"}]}");
+    CLI::App* play =
+        app.add_subcommand("play", "Play one level headless with scripted input and report the result");
+    play->add_option("--world", args->world, "World of the level: simple, underwater, space or sQuest")
+        ->required();
+    play->add_option("--level", args->level, "Level number within the world")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    play->add_option(
+        "--level-file", args->levelFile,
+        "Play this legacy level file (shapes naming prefabs of the assets) instead of the numbered level");
+    play->add_option("--input", args->input,
+                     "Scripted input: JSON {\"steps\": [{\"at\": s, \"down\"|\"move\": [x, y]}, "
+                     "{\"at\": s, \"up\": true}, {\"at\": s, \"press\"|\"release\": \"left\"|\"right\"}]}");
     play->add_option("--seconds", args->seconds, "Seconds to run at most (the run ends at the win dialog)")
         ->check(CLI::PositiveNumber);
     play->add_option("--data-dir", args->dataDir,

@@ -1,18 +1,17 @@
 // The linehaul program: opens the game, or runs a tool subcommand.
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
 
 #include "app/AnalyticsCommand.h"
+#include "app/PlayCommand.h"
 #include "app/Sandbox.h"
 #include "app/SaveCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/resources/Resources.h"
+#include "engine/store/DataDir.h"
 #include "game/scenes/DrawingScene.h"
-#include "game/scenes/GameComponents.h"
+#include "game/scenes/GameApplication.h"
 #include "engine/platform/HeadlessRun.h"
 #include "engine/platform/WindowedRun.h"
 
@@ -43,13 +42,16 @@ int main(int argc, char** argv) {
     CLI::App app{"Linehaul: draw lines, drive the truck, deliver the cargo."};
     CommonOptions options;
     AddCommonOptions(app, options);
-    std::string sceneName = "Sandbox";
-    app.add_option("--scene", sceneName, "Scene to open: Sandbox or DrawingScene");
+    std::string sceneName = lh::GameApplication::FirstScene;
+    app.add_option("--scene", sceneName, "Scene to open first (StartScene, or Sandbox and DrawingScene)");
     bool headless = false;
     app.add_flag("--headless", headless,
                  "Run without a window (software rendering, 60 frames unless --frames)");
+    bool noAnalytics = false;
+    app.add_flag("--no-analytics", noAnalytics, "Record no analytics events in this run");
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
+    lh::AddPlayCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -64,18 +66,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     lh::Log::SetLevel(level);
-    // Every store resolves its directory through this variable first.
-    if (!options.dataDir.empty()) setenv("LINEHAUL_DATA_DIR", options.dataDir.c_str(), 1);
+    const std::string dataDir = lh::DataDir::Prepare(options.dataDir);
+    if (dataDir.empty()) return 2;
 
     lh::Engine engine;
-    lh::Resources resources(LINEHAUL_ASSETS_DIR);
-    lh::ComponentRegistry registry;
-    lh::RegisterGameComponents(registry);
-    engine.SetService<lh::Resources>(&resources);
-    engine.SetService<lh::ComponentRegistry>(&registry);
-    // The device outlives the engine's scenes: sources stop their sounds as scenes unload.
+    // The device outlives the game's scenes: sources stop their sounds as scenes unload.
     std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time());
     engine.SetService<lh::AudioDevice>(audio.get());
+    // Declared after the engine and the device, so it goes first.
+    lh::GameApplication game(engine, {LINEHAUL_ASSETS_DIR, dataDir, options.lang, !noAnalytics});
+    if (!game.Start()) return 3;
     engine.scenes().Register("Sandbox", lh::BuildSandboxScene);
     engine.scenes().Register(lh::DrawingScene::kName, lh::DrawingScene::Build);
     if (!engine.scenes().Has(sceneName)) {

@@ -45,8 +45,8 @@ void AnimatedToggle::OnValueChanged(bool isOn) {
     scene().System<TweenSystem>().KillAll(point);
     const Vec2 target = isOn ? Vec2{_horizontalDistance, _verticalDistance} : Vec2{};
     To(
-        *point, [point] { return point->anchoredPosition; }, [point](Vec2 p) { point->anchoredPosition = p; }, target,
-        _duration)
+        *point, [point] { return point->anchoredPosition; }, [point](Vec2 p) { point->anchoredPosition = p; },
+        target, _duration)
         .SetEase(_ease)
         .SetUpdate(true);
 }

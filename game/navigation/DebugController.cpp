@@ -24,7 +24,8 @@ void DebugController::SetParts(GameObject* panel, Text* message) {
 }
 
 void DebugController::Update() {
-    if (GameObject* panel = _panel.Get(); panel && input().GetKeyDown(Key::F12)) panel->SetActive(!panel->ActiveSelf());
+    if (GameObject* panel = _panel.Get(); panel && input().GetKeyDown(Key::F12))
+        panel->SetActive(!panel->ActiveSelf());
 }
 
 void DebugController::Report(std::string message) {

@@ -27,7 +27,8 @@ LevelsSceneController::LevelsSceneController(LevelsSceneUI& ui, SliderController
       _worldsSettings(worldsSettings) {}
 
 void LevelsSceneController::Initialize() {
-    _selectedHandler = _slider.OnLevelIconSelected.Add([this](SliderPanelLevelIconUI* i) { LevelIconSelected(i); });
+    _selectedHandler =
+        _slider.OnLevelIconSelected.Add([this](SliderPanelLevelIconUI* i) { LevelIconSelected(i); });
     LevelsSceneUI* ui = _ui.Get();
     if (!ui) return;
     if (Button* back = ui->ReturnButton()) _returnHandler = back->OnClick.Add([this] { Return(); });
@@ -36,7 +37,8 @@ void LevelsSceneController::Initialize() {
         stars->text = std::to_string(_playerGameModel.SolvedLevels.GetStarsByWorld(world));
     if (Text* coins = ui->CoinsCountText()) coins->text = std::to_string(_playerGameModel.Coins.Value());
     if (lh::Background* background = ui->Background())
-        if (Image* image = background->BackgroundImage()) image->color = _worldsSettings.GetBackgroundColor(world);
+        if (Image* image = background->BackgroundImage())
+            image->color = _worldsSettings.GetBackgroundColor(world);
 }
 
 void LevelsSceneController::Dispose() {

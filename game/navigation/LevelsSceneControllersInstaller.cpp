@@ -23,14 +23,16 @@ void LevelsSceneControllersInstaller::operator()(DiContainer& c) const {
     auto* loader = c.Resolve<ISceneLoader>();
     auto* worlds = c.Resolve<WorldsSettings>();
     if (!slider || !ui || !model || !levels || !loader || !worlds) {
-        Log::Error("LevelsScene: the slider needs its UI, the player model, level settings, scene loader and "
-                   "worlds settings");
+        Log::Error(
+            "LevelsScene: the slider needs its UI, the player model, level settings, scene loader and "
+            "worlds settings");
         return;
     }
     c.BindSingle<SliderController>(
         [=](DiContainer&) { return std::make_shared<SliderController>(*slider, *model, *levels); });
     c.BindSingle<LevelsSceneController>([=](DiContainer& d) {
-        return std::make_shared<LevelsSceneController>(*ui, *d.Resolve<SliderController>(), *model, *loader, *worlds);
+        return std::make_shared<LevelsSceneController>(*ui, *d.Resolve<SliderController>(), *model, *loader,
+                                                       *worlds);
     });
 }
 

@@ -15,13 +15,17 @@ void LobbyUI::SetParts(const Parts& parts) {
     _playerStars = parts.playerStars;
 }
 
-std::string LobbyUI::PlayerCoins() const { return _playerCoins ? _playerCoins->text : ""; }
+std::string LobbyUI::PlayerCoins() const {
+    return _playerCoins ? _playerCoins->text : "";
+}
 
 void LobbyUI::SetPlayerCoins(const std::string& text) {
     if (_playerCoins) _playerCoins->text = text;
 }
 
-std::string LobbyUI::PlayerStars() const { return _playerStars ? _playerStars->text : ""; }
+std::string LobbyUI::PlayerStars() const {
+    return _playerStars ? _playerStars->text : "";
+}
 
 void LobbyUI::SetPlayerStars(const std::string& text) {
     if (_playerStars) _playerStars->text = text;

@@ -18,7 +18,8 @@ Text* AddBadge(Scene& scene, Transform& parent, Vec2 anchor, Vec2 offset, const 
     back->outlineWidth = 4;
     back->outlineColor = MenuWidgets::Ink;
     back->raycastTarget = false;
-    RectTransform* icon = MenuWidgets::AddRect(scene, "Icon", pill->transform(), {0, 0.5f}, {14, 0}, {80, 80});
+    RectTransform* icon =
+        MenuWidgets::AddRect(scene, "Icon", pill->transform(), {0, 0.5f}, {14, 0}, {80, 80});
     if (coin) {
         Image* disc = MenuWidgets::AddImage(icon, MenuWidgets::Gold, ImageShape::Circle);
         disc->outlineWidth = 5;
@@ -27,8 +28,10 @@ Text* AddBadge(Scene& scene, Transform& parent, Vec2 anchor, Vec2 offset, const 
     } else {
         MenuWidgets::AddLabel(scene, icon->transform(), "★", 84, MenuWidgets::Gold);
     }
-    RectTransform* count = MenuWidgets::AddRect(scene, "Count", pill->transform(), {1, 0.5f}, {-22, 0}, {190, 90});
-    return MenuWidgets::AddLabel(scene, count->transform(), "0", 58, MenuWidgets::Ink, TextAnchor::MiddleRight);
+    RectTransform* count =
+        MenuWidgets::AddRect(scene, "Count", pill->transform(), {1, 0.5f}, {-22, 0}, {190, 90});
+    return MenuWidgets::AddLabel(scene, count->transform(), "0", 58, MenuWidgets::Ink,
+                                 TextAnchor::MiddleRight);
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ RectTransform* MenuWidgets::AddRect(Scene& scene, const std::string& name, Trans
     return rt;
 }
 
-RectTransform* MenuWidgets::AddStretched(Scene& scene, const std::string& name, Transform& parent, float margin) {
+RectTransform* MenuWidgets::AddStretched(Scene& scene, const std::string& name, Transform& parent,
+                                         float margin) {
     GameObject* go = scene.CreateGameObject(name, &parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->Stretch(margin);
@@ -86,8 +90,9 @@ Text* MenuWidgets::AddLabel(Scene& scene, Transform& parent, const std::string& 
     return label;
 }
 
-Button* MenuWidgets::AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                               Vec2 size, const std::string& label, Color fill, Color labelColor, float labelSize) {
+Button* MenuWidgets::AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                               Vec2 offset, Vec2 size, const std::string& label, Color fill, Color labelColor,
+                               float labelSize) {
     RectTransform* rt = AddRect(scene, name, parent, anchor, offset, size);
     Image* image = AddImage(rt, fill, ImageShape::RoundedRect, std::min(size.x, size.y) * 0.3f);
     image->outlineWidth = 5;
@@ -115,10 +120,12 @@ RectTransform* MenuWidgets::AddLock(Scene& scene, Transform& parent, Vec2 anchor
     ring->outlineWidth = size * 0.11f;
     ring->outlineColor = Ink;
     ring->raycastTarget = false;
-    RectTransform* body = AddRect(scene, "Body", lock->transform(), {0.5f, 0}, {0, 0}, {size * 0.8f, size * 0.56f});
+    RectTransform* body =
+        AddRect(scene, "Body", lock->transform(), {0.5f, 0}, {0, 0}, {size * 0.8f, size * 0.56f});
     Image* bodyImage = AddImage(body, Ink, ImageShape::RoundedRect, size * 0.1f);
     bodyImage->raycastTarget = false;
-    RectTransform* hole = AddRect(scene, "Hole", body->transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.14f, size * 0.22f});
+    RectTransform* hole =
+        AddRect(scene, "Hole", body->transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.14f, size * 0.22f});
     AddImage(hole, Gold, ImageShape::RoundedRect, size * 0.07f)->raycastTarget = false;
     return lock;
 }

@@ -31,19 +31,20 @@ public:
     static Transform& CreateCanvas(Scene& scene, Color background);
     // A UI child anchored at `anchor` of its parent (fractions), its pivot there too, placed at
     // `offset` from that point.
-    static RectTransform* AddRect(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                                  Vec2 size);
+    static RectTransform* AddRect(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                                  Vec2 offset, Vec2 size);
     // A UI child filling its parent, inset by the margin.
-    static RectTransform* AddStretched(Scene& scene, const std::string& name, Transform& parent, float margin = 0);
+    static RectTransform* AddStretched(Scene& scene, const std::string& name, Transform& parent,
+                                       float margin = 0);
     static Image* AddImage(RectTransform* rect, Color color, ImageShape shape = ImageShape::RoundedRect,
                            float cornerRadius = 24);
     // A bold label filling its parent.
     static Text* AddLabel(Scene& scene, Transform& parent, const std::string& text, float size, Color color,
                           TextAnchor alignment = TextAnchor::MiddleCenter);
     // A rounded, outlined button with a label (its Text is the button's only Text child).
-    static Button* AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                             Vec2 size, const std::string& label, Color fill = Paper, Color labelColor = Ink,
-                             float labelSize = 0);
+    static Button* AddButton(Scene& scene, const std::string& name, Transform& parent, Vec2 anchor,
+                             Vec2 offset, Vec2 size, const std::string& label, Color fill = Paper,
+                             Color labelColor = Ink, float labelSize = 0);
     // A pill with a coin (or a star) and a count; the count's text.
     static Text* AddCoinsBadge(Scene& scene, Transform& parent, Vec2 anchor, Vec2 offset);
     static Text* AddStarsBadge(Scene& scene, Transform& parent, Vec2 anchor, Vec2 offset);

@@ -10,13 +10,15 @@
 
 namespace lh {
 
-SettingsDialogController::SettingsDialogController(ConstructorDialogs& dialogs, PlayerGameModel& playerGameModel)
+SettingsDialogController::SettingsDialogController(ConstructorDialogs& dialogs,
+                                                   PlayerGameModel& playerGameModel)
     : _dialogs(&dialogs), _playerGameModel(playerGameModel) {}
 
 void SettingsDialogController::Initialize() {
     ConstructorDialogs* dialogs = _dialogs.Get();
-    auto* view = dialogs ? dynamic_cast<SettingsDialogView*>(dialogs->GetDialog(std::string(SettingsDialogView::Name)))
-                         : nullptr;
+    auto* view =
+        dialogs ? dynamic_cast<SettingsDialogView*>(dialogs->GetDialog(std::string(SettingsDialogView::Name)))
+                : nullptr;
     if (!view || !view->MusicToggle() || !view->SoundToggle()) {
         Log::Error("SettingsDialogController: the scene has no settings dialog with its two switches");
         return;
@@ -24,8 +26,10 @@ void SettingsDialogController::Initialize() {
     _view = view;
     view->MusicToggle()->SetIsOn(_playerGameModel.IsMusic.Value());
     view->SoundToggle()->SetIsOn(_playerGameModel.IsSound.Value());
-    _musicHandler = view->MusicToggle()->OnValueChanged.Add([this](bool on) { OnMusicToggleValueChanged(on); });
-    _soundHandler = view->SoundToggle()->OnValueChanged.Add([this](bool on) { OnSoundToggleValueChanged(on); });
+    _musicHandler =
+        view->MusicToggle()->OnValueChanged.Add([this](bool on) { OnMusicToggleValueChanged(on); });
+    _soundHandler =
+        view->SoundToggle()->OnValueChanged.Add([this](bool on) { OnSoundToggleValueChanged(on); });
 }
 
 void SettingsDialogController::Dispose() {

@@ -95,7 +95,8 @@ void SliderController::UpdatePanelIcons() {
         if (!icon) continue;
         LevelIconUIModel model;
         model.LevelNumber = number;
-        auto s = std::find_if(solved.begin(), solved.end(), [&](const SolvedLevelModel& m) { return m.Level == number; });
+        auto s = std::find_if(solved.begin(), solved.end(),
+                              [&](const SolvedLevelModel& m) { return m.Level == number; });
         if (s != solved.end()) {
             model.IsSolved = model.IsUnlocked = true;
             model.StarsCount = s->Stars;
@@ -121,7 +122,8 @@ void SliderController::UpdatePagination() {
         view->scene().System<TweenSystem>().KillAll(view);
         const float alpha = static_cast<int>(i) == _currentPanelNumber ? 1.0f : 0.0f;
         To(
-            *view, [view] { return view->color.a; }, [view](float a) { view->color.a = a; }, alpha, PageSeconds);
+            *view, [view] { return view->color.a; }, [view](float a) { view->color.a = a; }, alpha,
+            PageSeconds);
     }
 }
 
@@ -154,7 +156,8 @@ void SliderController::ShowPanel(int panelNumber) {
         scroll->scene().System<TweenSystem>().KillAll(scroll);
         To(
             *scroll, [scroll] { return scroll->NormalizedPosition(); },
-            [scroll](Vec2 p) { scroll->SetNormalizedPosition(p); }, PanelNormalizedPosition(panelNumber), PageSeconds);
+            [scroll](Vec2 p) { scroll->SetNormalizedPosition(p); }, PanelNormalizedPosition(panelNumber),
+            PageSeconds);
     }
     UpdatePagination();
 }

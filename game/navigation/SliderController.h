@@ -28,7 +28,8 @@ public:
     Event<SliderPanelLevelIconUI*> OnLevelIconSelected;
 
     // The slider is held weakly; the model and settings must outlive the controller.
-    SliderController(SliderUI& sliderUI, PlayerGameModel& playerGameModel, const GameLevelsSettings& levelsSettings);
+    SliderController(SliderUI& sliderUI, PlayerGameModel& playerGameModel,
+                     const GameLevelsSettings& levelsSettings);
 
     void Initialize() override;
     // Stops listening to the slider's paging.

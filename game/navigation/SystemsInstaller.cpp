@@ -42,7 +42,8 @@ bool SystemsInstaller::Load() {
     _languages->LoadTable(_resources, std::string(Localizator::LegacyTableName));
     _clips = SoundManager::LoadClips(_resources.Root());
     AnalyticsSettings analytics;
-    if (_resources.Exists(AnalyticsSettings::Path)) LoadSettings(_resources, AnalyticsSettings::Path, analytics);
+    if (_resources.Exists(AnalyticsSettings::Path))
+        LoadSettings(_resources, AnalyticsSettings::Path, analytics);
     _options.analyticsEnabled = _options.analyticsEnabled && analytics.enabled;
     _adSdkName = analytics.adSdkName;
     if (!ok) Log::Error("The navigation content (worlds settings, string table) cannot be loaded");
@@ -81,7 +82,8 @@ void SystemsInstaller::Install(lh::DiContainer& c) {
     c.BindInstance(_worlds.get());
 
     if (!_sceneLoadedHandler)
-        _sceneLoadedHandler = _engine.scenes().SceneLoaded.Add([this](const std::string& name) { OnSceneLoaded(name); });
+        _sceneLoadedHandler =
+            _engine.scenes().SceneLoaded.Add([this](const std::string& name) { OnSceneLoaded(name); });
 }
 
 void SystemsInstaller::OnSceneLoaded(const std::string&) {

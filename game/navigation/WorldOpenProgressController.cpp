@@ -28,7 +28,8 @@ WorldOpenProgressController::WorldOpenProgressController(PlayerGameModel& player
 
 void WorldOpenProgressController::Initialize() {
     if (GameController* controller = _gameController.Get())
-        _levelDoneHandler = controller->OnLevelDone.Add([this](PlayLevel* level, int stars) { LevelDone(level, stars); });
+        _levelDoneHandler =
+            controller->OnLevelDone.Add([this](PlayLevel* level, int stars) { LevelDone(level, stars); });
 }
 
 void WorldOpenProgressController::Dispose() {
@@ -64,8 +65,8 @@ void WorldOpenProgressController::LevelDone(PlayLevel*, int starsByLevel) {
     controller->StartRoutine(ShowOffer(panel, target, allStars, starsByLevel));
 }
 
-Routine WorldOpenProgressController::ShowOffer(WorldOpenProgressUI* panel, const WorldSettings* target, int allStars,
-                                               int starsByLevel) {
+Routine WorldOpenProgressController::ShowOffer(WorldOpenProgressUI* panel, const WorldSettings* target,
+                                               int allStars, int starsByLevel) {
     // The win dialog opens right after the win is reported; the panel starts inside it.
     co_await WaitRealSeconds(0.001f);
     if (!_panel) co_return;
@@ -80,7 +81,8 @@ void WorldOpenProgressController::OpenWorld() {
     if (WorldOpenProgressUI* panel = _panel.Get()) panel->OnPlay.Remove(_playHandler);
     AnalyticsEvents::Design(AnalyticsEvents::WorldOfferPlayId(LevelsWorlds::underwater));
     AnalyticsEvents::Design(AnalyticsEvents::WorldsUnlockedId(LevelsWorlds::underwater));
-    if (WorldGameModel* world = _playerGameModel.Worlds.GetWorld(LevelsWorlds::underwater)) world->IsOpen.SetValue(true);
+    if (WorldGameModel* world = _playerGameModel.Worlds.GetWorld(LevelsWorlds::underwater))
+        world->IsOpen.SetValue(true);
     _playerGameModel.Save();
     _playerGameModel.SetCurrentWorld(LevelsWorlds::underwater);
     _playerGameModel.SetCurrentLevel(1);

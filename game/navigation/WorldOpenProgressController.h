@@ -23,7 +23,8 @@ class WorldOpenProgressController : public IInitializable, public IDisposable {
 public:
     // The scene objects are held weakly; the rest must outlive the controller.
     WorldOpenProgressController(PlayerGameModel& playerGameModel, const WorldsSettings& worldsSettings,
-                                GameController& gameController, GameUIHandle& gameUI, ISceneLoader& sceneLoader);
+                                GameController& gameController, GameUIHandle& gameUI,
+                                ISceneLoader& sceneLoader);
 
     // Listens to the level's win.
     void Initialize() override;
@@ -34,7 +35,8 @@ public:
 
 private:
     void LevelDone(PlayLevel* level, int starsByLevel);
-    Routine ShowOffer(WorldOpenProgressUI* panel, const WorldSettings* target, int allStars, int starsByLevel);
+    Routine ShowOffer(WorldOpenProgressUI* panel, const WorldSettings* target, int allStars,
+                      int starsByLevel);
     void OpenWorld();
 
     PlayerGameModel& _playerGameModel;

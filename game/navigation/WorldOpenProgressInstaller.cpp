@@ -20,8 +20,9 @@ void WorldOpenProgressInstaller::operator()(DiContainer& c) const {
     auto* ui = c.Resolve<GameUIHandle>();
     auto* loader = c.Resolve<ISceneLoader>();
     if (!model || !worlds || !controller || !ui || !loader) {
-        Log::Error("GameLevelScene: the world offer needs the player model, worlds settings, level controller, "
-                   "level UI and scene loader");
+        Log::Error(
+            "GameLevelScene: the world offer needs the player model, worlds settings, level controller, "
+            "level UI and scene loader");
         return;
     }
     c.BindSingle<WorldOpenProgressController>([=](DiContainer&) {

@@ -52,8 +52,8 @@ WorldOpenProgressUI* WorldOpenProgressUI::Create(Scene& scene, Transform& parent
     RectTransform* glow = W::AddRect(scene, "UnlockVfx", t, {1, 0.5f}, {-32, 0}, {300, 200});
     W::AddImage(glow, W::Gold.WithAlpha(0.35f), ImageShape::Circle)->raycastTarget = false;
     glow->gameObject().SetActive(false);
-    Button* play = W::AddButton(scene, "Play", t, {1, 0.5f}, {-52, 0}, {260, 130}, GameText::Get("offer.play", "Play"),
-                                W::Accent, Color::White(), 54);
+    Button* play = W::AddButton(scene, "Play", t, {1, 0.5f}, {-52, 0}, {260, 130},
+                                GameText::Get("offer.play", "Play"), W::Accent, Color::White(), 54);
     play->gameObject().SetActive(false);
 
     auto* ui = root->gameObject().AddComponent<WorldOpenProgressUI>();
@@ -70,7 +70,8 @@ void WorldOpenProgressUI::SetParts(const Parts& parts) {
     _play = parts.play;
 }
 
-void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int playerAllStars, int starsByLevel) {
+void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int playerAllStars,
+                                     int starsByLevel) {
     if (Image* icon = _worldIcon.Get()) icon->sprite = worldSettings.BackgroundSprite;
     const int starsToOpen = worldSettings.StarsToOpen;
     const int before = playerAllStars - starsByLevel;
@@ -82,12 +83,12 @@ void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int pla
         ShowPlay();
         return;
     }
-    StartRoutine(
-        ProgressAnimation(before, playerAllStars, starsToOpen, fromProgress, Progress(playerAllStars, starsToOpen)));
+    StartRoutine(ProgressAnimation(before, playerAllStars, starsToOpen, fromProgress,
+                                   Progress(playerAllStars, starsToOpen)));
 }
 
-Routine WorldOpenProgressUI::ProgressAnimation(int before, int playerAllStars, int starsToOpen, float fromProgress,
-                                               float toProgress) {
+Routine WorldOpenProgressUI::ProgressAnimation(int before, int playerAllStars, int starsToOpen,
+                                               float fromProgress, float toProgress) {
     if (before == playerAllStars) co_return;
     if (Image* bar = _progressBar.Get()) {
         bar->fillAmount = 1 - fromProgress;

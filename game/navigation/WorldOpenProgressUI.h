@@ -49,7 +49,8 @@ public:
     GameObject* UnlockVfx() const { return _unlockVfx.Get(); }
 
 private:
-    Routine ProgressAnimation(int before, int playerAllStars, int starsToOpen, float fromProgress, float toProgress);
+    Routine ProgressAnimation(int before, int playerAllStars, int starsToOpen, float fromProgress,
+                              float toProgress);
     // Shows the play button, routed to OnPlay once.
     void ShowPlay();
 

@@ -17,7 +17,10 @@ namespace lh {
 
 WorldsSceneController::WorldsSceneController(WorldsSceneUI& ui, PlayerGameModel& playerGameModel,
                                              ISceneLoader& sceneLoader, const WorldsSettings& worldsSettings)
-    : _ui(&ui), _playerGameModel(playerGameModel), _sceneLoader(sceneLoader), _worldsSettings(worldsSettings) {}
+    : _ui(&ui),
+      _playerGameModel(playerGameModel),
+      _sceneLoader(sceneLoader),
+      _worldsSettings(worldsSettings) {}
 
 void WorldsSceneController::Initialize() {
     WorldsSceneUI* ui = _ui.Get();

@@ -52,7 +52,8 @@ bool WorldsSettings::Load(Resources& resources, std::string_view path, WorldsSet
         std::string bytes;
         if (!resources.LoadText(w.BackgroundSpritePath, bytes)) continue;
         w.BackgroundSprite = Texture::FromPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        if (w.BackgroundSprite.Empty()) Log::Error(Cat("World picture ", w.BackgroundSpritePath, " cannot be read"));
+        if (w.BackgroundSprite.Empty())
+            Log::Error(Cat("World picture ", w.BackgroundSpritePath, " cannot be read"));
     }
     out = std::move(read);
     return true;

@@ -43,7 +43,8 @@ const Color kPanel = Color::Hex(0x16324A);
 
 // A UI child anchored at `anchor` of its parent (fractions), its pivot there too, placed at
 // `offset` from that point.
-RectTransform* AddRect(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+RectTransform* AddRect(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset,
+                       Vec2 size) {
     GameObject* go = scene.CreateGameObject(name, &parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchors(anchor, anchor);
@@ -103,7 +104,8 @@ GameObject* BuildCamera(Scene& scene) {
 DrawLineManager* BuildDrawing(Scene& scene) {
     // Its top edge is the lower edge of the drawable zone.
     GameObject* band = scene.CreateGameObject("MenuBand");
-    const float bandTop = -GameLevelScene::CameraSize + GameLevelScene::MenuBandHeight / 1080 * 2 * GameLevelScene::CameraSize;
+    const float bandTop =
+        -GameLevelScene::CameraSize + GameLevelScene::MenuBandHeight / 1080 * 2 * GameLevelScene::CameraSize;
     band->transform().SetPosition({0, bandTop, 0});
     GameObject* go = scene.CreateGameObject("DrawLines");
     go->AddComponent<InputSystem>();
@@ -144,7 +146,8 @@ void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
 // The band at the bottom: the move buttons at the sides, home, restart, hint and magnifier
 // in the middle.
 void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
-    RectTransform* band = AddRect(scene, "MenuBand", canvas, {0.5f, 0}, {0, 0}, {1920, GameLevelScene::MenuBandHeight});
+    RectTransform* band =
+        AddRect(scene, "MenuBand", canvas, {0.5f, 0}, {0, 0}, {1920, GameLevelScene::MenuBandHeight});
     AddImage(band, kBand, ImageShape::Rect)->raycastTarget = false;
 
     GameObject* horizontal = scene.CreateGameObject("HorizontalInput", &canvas);
@@ -159,7 +162,8 @@ void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHan
     } moves[] = {{"MoveLeft", {0, 0}, {24, 14}, "◀", DurectionTruck::left},
                  {"MoveRight", {1, 0}, {-24, 14}, "▶", DurectionTruck::right}};
     for (const auto& m : moves) {
-        Button* b = AddButton(scene, m.name, horizontal->transform(), m.anchor, m.offset, {260, 142}, m.label);
+        Button* b =
+            AddButton(scene, m.name, horizontal->transform(), m.anchor, m.offset, {260, 142}, m.label);
         const int dir = static_cast<int>(m.dir);
         GameUIHandle* handle = &ui;
         b->OnPress.Add([handle, dir] { handle->OnStartMoveButton(dir); });
@@ -181,7 +185,8 @@ void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHan
     help->gameObject().SetActive(false);
     parts.helpButton = help;
 
-    RectTransform* magnifier = AddRect(scene, "Magnifier", band->transform(), {0.5f, 0.5f}, {225, 0}, {130, 130});
+    RectTransform* magnifier =
+        AddRect(scene, "Magnifier", band->transform(), {0.5f, 0.5f}, {225, 0}, {130, 130});
     Image* back = AddImage(magnifier, kButton);
     back->cornerRadius = 28;
     back->outlineWidth = 4;
@@ -251,10 +256,11 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
 
     RectTransform* stars = AddRect(scene, "Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
     for (int i = 0; i < 5; ++i) {
-        RectTransform* star = AddRect(scene, "Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 170.f, 0}, {150, 150});
+        RectTransform* star =
+            AddRect(scene, "Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 170.f, 0}, {150, 150});
         Text* glyph = AddText(scene, star->transform(), "★", 140, kGold);
         glyph->color.a = 0;
-        star->transform().SetLocalScale({0.3f, 0.3f, 1});
+        glyph->transform().SetLocalScale({0.3f, 0.3f, 1});
         auto* gameStar = star->gameObject().AddComponent<GameStar>();
         gameStar->image = glyph;
     }
@@ -264,8 +270,8 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     RectTransform* shot = AddRect(scene, "Screenshot", root, {0.5f, 0.5f}, {0, -40}, {576, 324});
     Image* picture = AddImage(shot, Color::White().WithAlpha(0), ImageShape::Rect);
     picture->preserveAspect = true;
-    RectTransform* tick = AddRect(scene, "Done", shot->transform(), {1, 1}, {30, 30}, {90, 90});
-    Image* tickImage = AddImage(tick, kAccent.WithAlpha(0), ImageShape::Circle);
+    RectTransform* tick = AddRect(scene, "Done", shot->transform(), {1, 1}, {30, 30}, {110, 110});
+    Text* tickImage = AddText(scene, tick->transform(), "✔", 100, kAccent.WithAlpha(0));
     if (Screenshoot* screenshoot = Screenshoot::instance(scene)) {
         screenshoot->img = picture;
         screenshoot->doneIco = tickImage;
@@ -284,7 +290,8 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     home->OnClick.Add([handle] { handle->OnButtonHome(); });
     Button* replay = AddButton(scene, "Replay", root, {0.5f, 0}, {-80, 70}, {220, 140}, "↻");
     replay->OnClick.Add([handle] { handle->OnButtonRestartFromEndLevelDialog(); });
-    Button* next = AddButton(scene, "Next", root, {0.5f, 0}, {240, 70}, {360, 140}, "NEXT ▶", kAccent, Color::White());
+    Button* next =
+        AddButton(scene, "Next", root, {0.5f, 0}, {240, 70}, {360, 140}, "NEXT ▶", kAccent, Color::White());
     next->OnClick.Add([handle] { handle->OnButtonNext(); });
 
     WinDialog::Parts parts;
@@ -320,7 +327,8 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     controller->winDialog = parts.winDialog;
 
     GameObject* context = scene.CreateGameObject("SceneContext");
-    context->AddComponent<SceneContext>(app, std::vector<Installer>{PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui)});
+    context->AddComponent<SceneContext>(
+        app, std::vector<Installer>{PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui)});
     scene.EndBatch();
 }
 

@@ -48,8 +48,8 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
                         LoadSettings(r, "settings/GameLevelsSettings", *_gameLevelsSettings) &&
                         LoadSettings(r, "settings/VehicleConstructorSettings", *_constructorSettings) &&
                         LoadSettings(r, "settings/SkinsSettings", *_skinsSettings) &&
-                        VehiclePartsFactorySettings::Load(r, *_registry, "settings/VehiclePartsFactorySettings",
-                                                          *_partsSettings);
+                        VehiclePartsFactorySettings::Load(
+                            r, *_registry, "settings/VehiclePartsFactorySettings", *_partsSettings);
     if (!loaded || _constructorSettings->Contents.empty()) {
         Log::Error("The game's settings cannot be loaded");
         return false;
@@ -67,7 +67,8 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
     PlayerData::SetStore(_plainStore.get());
     _saveStore = std::make_unique<EncryptedStore>(dataDirectory);
     _saveLoad = std::make_unique<PrefsSaveLoad>(*_saveStore);
-    _player = std::make_unique<PlayerGameModel>(*_saveLoad, _constructorSettings->Contents, _gameLevelsSettings.get());
+    _player = std::make_unique<PlayerGameModel>(*_saveLoad, _constructorSettings->Contents,
+                                                _gameLevelsSettings.get());
     _player->Initialize();
     c.BindInstance<ISaveLoad>(_saveLoad.get());
     c.BindInstance(_player.get());
@@ -81,12 +82,14 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
 
 void GameServices::RegisterScenes(Engine& engine) {
     DiContainer* container = _container.get();
-    engine.scenes().Register(GameLevelScene::Name, [container](Scene& scene) { GameLevelScene::Build(scene, container); });
+    engine.scenes().Register(GameLevelScene::Name,
+                             [container](Scene& scene) { GameLevelScene::Build(scene, container); });
 }
 
 void GameServices::Stop(Engine& engine) {
     if (engine.GetService<Resources>() == _resources.get()) engine.SetService<Resources>(nullptr);
-    if (engine.GetService<ComponentRegistry>() == _registry.get()) engine.SetService<ComponentRegistry>(nullptr);
+    if (engine.GetService<ComponentRegistry>() == _registry.get())
+        engine.SetService<ComponentRegistry>(nullptr);
 }
 
 }  // namespace lh

@@ -35,12 +35,15 @@ namespace lh {
 namespace {
 
 constexpr std::string_view kBusNames[] = {
-    EventNames::eOnStartDraw,         EventNames::eOnstopDraw,           EventNames::eOnDrawPoint,
-    EventNames::eOnTarget,            EventNames::eOnDropTarget,         EventNames::eEndTheGame,
-    EventNames::eOnEndShow,           EventNames::eAddStar,              EventNames::eOnStartMoveButton,
-    EventNames::eOnSpaceControllStart, EventNames::eOnSpaceControllStop, EventNames::eOnSpaceControllUpdate,
-    EventNames::eOnHelpEnabled,       EventNames::eOnHelpDisabled,       EventNames::eOnGameRestore,
-    EventNames::eOnGameSave,          EventNames::eOnDataLoaded,         EventNames::eOnClickLockedLevel,
+    EventNames::eOnStartDraw,         EventNames::eOnstopDraw,
+    EventNames::eOnDrawPoint,         EventNames::eOnTarget,
+    EventNames::eOnDropTarget,        EventNames::eEndTheGame,
+    EventNames::eOnEndShow,           EventNames::eAddStar,
+    EventNames::eOnStartMoveButton,   EventNames::eOnSpaceControllStart,
+    EventNames::eOnSpaceControllStop, EventNames::eOnSpaceControllUpdate,
+    EventNames::eOnHelpEnabled,       EventNames::eOnHelpDisabled,
+    EventNames::eOnGameRestore,       EventNames::eOnGameSave,
+    EventNames::eOnDataLoaded,        EventNames::eOnClickLockedLevel,
     EventNames::eOnUpdateLevelIco};
 
 // A finished line: its accepted points and its body.
@@ -83,7 +86,9 @@ private:
     RunRecord& _record;
 };
 
-Json Pair(Vec2 v) { return Json::array({v.x, v.y}); }
+Json Pair(Vec2 v) {
+    return Json::array({v.x, v.y});
+}
 
 Json BodyState(const Rigidbody2D* body) {
     if (!body) return nullptr;
@@ -104,9 +109,12 @@ bool ReadPoint(const Json& v, Vec2& out) {
 }
 
 bool ReadButton(const Json& v, DurectionTruck& out) {
-    if (v == "left") out = DurectionTruck::left;
-    else if (v == "right") out = DurectionTruck::right;
-    else return false;
+    if (v == "left")
+        out = DurectionTruck::left;
+    else if (v == "right")
+        out = DurectionTruck::right;
+    else
+        return false;
     return true;
 }
 
@@ -123,12 +131,16 @@ void FeedStep(Engine& engine, const LevelInputStep& step, Vec2& fingerAt) {
             fingerAt = screen;
             in.FeedTouch(0, screen, TouchPhase::Moved);
             break;
-        case LevelInputStep::Kind::Up: in.FeedTouch(0, fingerAt, TouchPhase::Ended); break;
+        case LevelInputStep::Kind::Up:
+            in.FeedTouch(0, fingerAt, TouchPhase::Ended);
+            break;
         case LevelInputStep::Kind::Press:
             in.FeedMouseMove(GameLevelScene::MoveButtonScreenCenter(engine.scene(), step.button));
             in.FeedMouseButton(0, true);
             break;
-        case LevelInputStep::Kind::Release: in.FeedMouseButton(0, false); break;
+        case LevelInputStep::Kind::Release:
+            in.FeedMouseButton(0, false);
+            break;
     }
 }
 
@@ -235,7 +247,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         RunRecord record;
         record.engine = &engine;
         std::vector<std::unique_ptr<BusRecorder>> recorders;
-        for (std::string_view name : kBusNames) recorders.push_back(std::make_unique<BusRecorder>(name, record));
+        for (std::string_view name : kBusNames)
+            recorders.push_back(std::make_unique<BusRecorder>(name, record));
         // Every level scene empties the bus while it is built: listen again after each load.
         auto prepareScene = [&] {
             for (auto& r : recorders) r->Subscribe();
@@ -272,7 +285,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
                 FeedStep(engine, options.steps[next], fingerAt);
             // Only frames that are pictured are drawn: the software renderer is slow.
             bool draw = false;
-            for (const LevelShot& s : shots) draw = draw || s.seconds <= (frames + 1) * FrameTime + FrameTime / 2;
+            for (const LevelShot& s : shots)
+                draw = draw || s.seconds <= (frames + 1) * FrameTime + FrameTime / 2;
             if (draw) engine.SetService<Renderer2D>(renderer.get());
             engine.Frame(FrameTime);
             ++frames;
@@ -325,7 +339,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         const LevelVehicle* levelVehicle = controller ? controller->GetLevelVehicle() : nullptr;
         const PlayLevelVehicle* vehicle = levelVehicle ? levelVehicle->Vehicle() : nullptr;
         report["truck"] = BodyState(vehicle ? vehicle->GetComponent<Rigidbody2D>() : nullptr);
-        report["cargo"] = BodyState(controller && controller->cargo ? controller->cargo->GetComponent<Rigidbody2D>() : nullptr);
+        report["cargo"] = BodyState(
+            controller && controller->cargo ? controller->cargo->GetComponent<Rigidbody2D>() : nullptr);
         for (auto& r : recorders) r->Unsubscribe();
         services.Stop(engine);
     }

@@ -70,7 +70,8 @@ GameObject* IconTemplate(Scene& scene, Transform& parent) {
     RectTransform* starGlyph = W::AddRect(scene, "Star", stars->transform(), {0, 0.5f}, {14, 0}, {80, 80});
     W::AddLabel(scene, starGlyph->transform(), "★", 66, W::Gold);
     RectTransform* count = W::AddRect(scene, "Count", stars->transform(), {1, 0.5f}, {-24, 0}, {90, 80});
-    Text* starsText = W::AddLabel(scene, count->transform(), "0", 60, Color::White(), TextAnchor::MiddleRight);
+    Text* starsText =
+        W::AddLabel(scene, count->transform(), "0", 60, Color::White(), TextAnchor::MiddleRight);
 
     RectTransform* done = W::AddRect(scene, "Done", t, {1, 1}, {22, 22}, {84, 84});
     Image* tick = W::AddImage(done, W::Accent, ImageShape::Circle);
@@ -80,7 +81,8 @@ GameObject* IconTemplate(Scene& scene, Transform& parent) {
     W::AddLabel(scene, done->transform(), "✓", 60, Color::White());
 
     RectTransform* locked = W::AddStretched(scene, "Locked", t);
-    W::AddImage(locked, Color::Hex(0x5E6B78).WithAlpha(0.8f), ImageShape::RoundedRect, 44)->raycastTarget = false;
+    W::AddImage(locked, Color::Hex(0x5E6B78).WithAlpha(0.8f), ImageShape::RoundedRect, 44)->raycastTarget =
+        false;
     W::AddLock(scene, locked->transform(), {0.5f, 0}, {0, 22}, 72);
 
     auto* icon = go->AddComponent<SliderPanelLevelIconUI>();
@@ -128,8 +130,10 @@ SliderUI* BuildSlider(Scene& scene, Transform& canvas) {
     row->fitContent = true;
     scroll->content = contentRect;
 
-    Button* prev = W::AddButton(scene, "Prev", canvas, {0, 0.5f}, {40, -40}, {130, 220}, "◀", W::Paper, W::Ink, 80);
-    Button* next = W::AddButton(scene, "Next", canvas, {1, 0.5f}, {-40, -40}, {130, 220}, "▶", W::Paper, W::Ink, 80);
+    Button* prev =
+        W::AddButton(scene, "Prev", canvas, {0, 0.5f}, {40, -40}, {130, 220}, "◀", W::Paper, W::Ink, 80);
+    Button* next =
+        W::AddButton(scene, "Next", canvas, {1, 0.5f}, {-40, -40}, {130, 220}, "▶", W::Paper, W::Ink, 80);
     RectTransform* dots = W::AddRect(scene, "Pagination", canvas, {0.5f, 0}, {0, 60}, {600, 44});
     auto* dotsRow = dots->gameObject().AddComponent<HorizontalLayoutGroup>();
     dotsRow->spacing = 30;
@@ -164,11 +168,13 @@ void LevelsScene::Build(Scene& scene, DiContainer* app) {
 
     const std::string worldName(AnalyticsEvents::WorldName(world));
     RectTransform* title = W::AddRect(scene, "Title", canvas, {0.5f, 1}, {0, -40}, {900, 130});
-    W::AddLabel(scene, title->transform(), GameText::Get("world." + worldName, worldName), 100, Color::White());
+    W::AddLabel(scene, title->transform(), GameText::Get("world." + worldName, worldName), 100,
+                Color::White());
 
     LevelsSceneUI::Parts parts;
     parts.background = background;
-    parts.returnButton = W::AddButton(scene, "Return", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", W::Paper, W::Ink, 70);
+    parts.returnButton =
+        W::AddButton(scene, "Return", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", W::Paper, W::Ink, 70);
     parts.starsCountText = W::AddStarsBadge(scene, canvas, {1, 1}, {-370, -52});
     parts.coinsCountText = W::AddCoinsBadge(scene, canvas, {1, 1}, {-40, -52});
     SliderUI* slider = BuildSlider(scene, canvas);

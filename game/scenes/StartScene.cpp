@@ -31,8 +31,8 @@ const Color kCloud = Color::Hex(0xFFFFFF).WithAlpha(0.85f);
 const Color kTruck = Color::Hex(0xF28C28);
 const Color kCargo = Color::Hex(0x247BA0);
 
-Image* Shape(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size, Color color,
-             ImageShape shape, float radius = 24) {
+Image* Shape(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+             Color color, ImageShape shape, float radius = 24) {
     Image* image = W::AddImage(W::AddRect(scene, name, parent, anchor, offset, size), color, shape, radius);
     image->raycastTarget = false;
     return image;
@@ -56,11 +56,14 @@ void BuildLandscape(Scene& scene, Transform& canvas) {
     Image* body = Shape(scene, "Body", tt, {0, 0}, {0, 46}, {420, 70}, kTruck, ImageShape::RoundedRect, 16);
     body->outlineWidth = 5;
     body->outlineColor = W::Ink;
-    Image* cabin = Shape(scene, "Cabin", tt, {1, 0}, {-10, 110}, {120, 100}, kTruck, ImageShape::RoundedRect, 18);
+    Image* cabin =
+        Shape(scene, "Cabin", tt, {1, 0}, {-10, 110}, {120, 100}, kTruck, ImageShape::RoundedRect, 18);
     cabin->outlineWidth = 5;
     cabin->outlineColor = W::Ink;
-    Shape(scene, "Window", tt, {1, 0}, {-30, 140}, {64, 50}, Color::Hex(0xCDEBF7), ImageShape::RoundedRect, 10);
-    Image* cargo = Shape(scene, "Cargo", tt, {0, 0}, {40, 110}, {210, 100}, kCargo, ImageShape::RoundedRect, 12);
+    Shape(scene, "Window", tt, {1, 0}, {-30, 140}, {64, 50}, Color::Hex(0xCDEBF7), ImageShape::RoundedRect,
+          10);
+    Image* cargo =
+        Shape(scene, "Cargo", tt, {0, 0}, {40, 110}, {210, 100}, kCargo, ImageShape::RoundedRect, 12);
     cargo->outlineWidth = 5;
     cargo->outlineColor = W::Ink;
     for (float x : {50.f, 290.f}) {
@@ -151,10 +154,11 @@ void StartScene::Build(Scene& scene, DiContainer* app) {
     LobbyUI::Parts parts;
     parts.playerCoins = W::AddCoinsBadge(scene, canvas, {0, 1}, {40, -40});
     parts.playerStars = W::AddStarsBadge(scene, canvas, {0, 1}, {370, -40});
-    parts.buttonSettings = W::AddButton(scene, "Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙", W::Paper,
-                                        W::Ink, 96);
-    parts.buttonStart = W::AddButton(scene, "Start", canvas, {0.5f, 0.5f}, {0, 90}, {640, 170},
-                                     GameText::Get("lobby.start", "Play") + "  ▶", W::Accent, Color::White(), 88);
+    parts.buttonSettings =
+        W::AddButton(scene, "Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙", W::Paper, W::Ink, 96);
+    parts.buttonStart =
+        W::AddButton(scene, "Start", canvas, {0.5f, 0.5f}, {0, 90}, {640, 170},
+                     GameText::Get("lobby.start", "Play") + "  ▶", W::Accent, Color::White(), 88);
     const float row = -110;
     parts.buttonLevels = W::AddButton(scene, "Levels", canvas, {0.5f, 0.5f}, {-410, row}, {380, 130},
                                       GameText::Get("lobby.levels", "Levels"), W::Paper, W::Ink, 58);

@@ -24,7 +24,8 @@ using W = MenuWidgets;
 
 // One world's card: its picture and name; the progress strip (bar, count and lock) while it is
 // closed. The card itself is the open button.
-WorldIcon* BuildCard(Scene& scene, Transform& canvas, LevelsWorlds world, float x, const WorldSettings* settings) {
+WorldIcon* BuildCard(Scene& scene, Transform& canvas, LevelsWorlds world, float x,
+                     const WorldSettings* settings) {
     RectTransform* card = W::AddRect(scene, "World", canvas, {0.5f, 0.5f}, {x, -60}, {540, 580});
     Image* back = W::AddImage(card, W::Paper, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
@@ -78,14 +79,16 @@ void WorldsScene::Build(Scene& scene, DiContainer* app) {
     RectTransform* title = W::AddRect(scene, "Title", canvas, {0.5f, 1}, {0, -40}, {900, 130});
     W::AddLabel(scene, title->transform(), GameText::Get("worlds.title", "Worlds"), 100, Color::White());
     WorldsSceneUI::Parts parts;
-    parts.buttonBack = W::AddButton(scene, "Back", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", W::Paper, W::Ink, 70);
+    parts.buttonBack =
+        W::AddButton(scene, "Back", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", W::Paper, W::Ink, 70);
     parts.stars = W::AddStarsBadge(scene, canvas, {1, 1}, {-370, -52});
     parts.coins = W::AddCoinsBadge(scene, canvas, {1, 1}, {-40, -52});
 
     const LevelsWorlds worlds[] = {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space};
     float x = -600;
     for (LevelsWorlds world : worlds) {
-        parts.worlds.push_back(BuildCard(scene, canvas, world, x, settings ? settings->GetWorld(world) : nullptr));
+        parts.worlds.push_back(
+            BuildCard(scene, canvas, world, x, settings ? settings->GetWorld(world) : nullptr));
         x += 600;
     }
     auto* ui = canvas.gameObject().AddComponent<WorldsSceneUI>();

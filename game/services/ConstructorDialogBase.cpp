@@ -9,7 +9,9 @@
 
 namespace lh {
 
-void ConstructorDialogBase::SetCloseButton(Button* button) { _closeButton = button; }
+void ConstructorDialogBase::SetCloseButton(Button* button) {
+    _closeButton = button;
+}
 
 void ConstructorDialogBase::Awake() {
     _canvasGroup = GetComponent<CanvasGroup>();

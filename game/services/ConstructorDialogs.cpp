@@ -11,7 +11,9 @@ void ConstructorDialogs::Awake() {
         if (dialog) _dialogs[dialog->DialogName()] = dialog;
 }
 
-bool ConstructorDialogs::HasDialog(const std::string& name) const { return GetDialog(name) != nullptr; }
+bool ConstructorDialogs::HasDialog(const std::string& name) const {
+    return GetDialog(name) != nullptr;
+}
 
 ConstructorDialogBase* ConstructorDialogs::GetDialog(const std::string& name) const {
     auto it = _dialogs.find(name);
@@ -27,6 +29,8 @@ ConstructorDialogBase* ConstructorDialogs::ShowDialog(const std::string& name, c
     return dialog;
 }
 
-void ConstructorDialogs::ReadTemplate(const FieldReader& f) { f.Read("dialogList", _dialogList); }
+void ConstructorDialogs::ReadTemplate(const FieldReader& f) {
+    f.Read("dialogList", _dialogList);
+}
 
 }  // namespace lh

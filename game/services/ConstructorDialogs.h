@@ -22,7 +22,8 @@ public:
     // The dialog of that name, or null.
     ConstructorDialogBase* GetDialog(const std::string& name) const;
     // Shows the named dialog, which the host must hold (a missing one is a programmer's mistake).
-    ConstructorDialogBase* ShowDialog(const std::string& name, const DialogArgs& args, DialogCallback callback);
+    ConstructorDialogBase* ShowDialog(const std::string& name, const DialogArgs& args,
+                                      DialogCallback callback);
 
     // Prefab fields: "dialogList" (object paths).
     void ReadTemplate(const FieldReader& f);

@@ -6,8 +6,8 @@
 namespace lh {
 
 void RegisterDialogComponents(ComponentRegistry& registry) {
-    registry.Register<ConstructorDialogs>("ConstructorDialogs",
-                                          [](ConstructorDialogs& c, const FieldReader& f) { c.ReadTemplate(f); });
+    registry.Register<ConstructorDialogs>(
+        "ConstructorDialogs", [](ConstructorDialogs& c, const FieldReader& f) { c.ReadTemplate(f); });
 }
 
 }  // namespace lh

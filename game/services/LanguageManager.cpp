@@ -43,7 +43,8 @@ void LanguageManager::SetTable(const std::string& tableName, const std::string& 
     _tables[tableName][language] = std::move(entries);
 }
 
-const LanguageManager::Table* LanguageManager::GetTable(std::string_view tableName, std::string_view language) const {
+const LanguageManager::Table* LanguageManager::GetTable(std::string_view tableName,
+                                                        std::string_view language) const {
     auto table = _tables.find(tableName);
     if (table == _tables.end()) return nullptr;
     auto entries = table->second.find(language);

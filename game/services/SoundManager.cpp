@@ -58,12 +58,24 @@ SoundManager::~SoundManager() {
     if (_instance == this) _instance = nullptr;
 }
 
-const AudioClip& SoundManager::buttonClick() { return _instance ? _instance->_clips.buttonClick : EmptyClip(); }
-const AudioClip& SoundManager::win() { return _instance ? _instance->_clips.win : EmptyClip(); }
-const AudioClip& SoundManager::levelDone() { return _instance ? _instance->_clips.levelDone : EmptyClip(); }
-const AudioClip& SoundManager::timerTick() { return _instance ? _instance->_clips.timerTick : EmptyClip(); }
-const AudioClip& SoundManager::newStar() { return _instance ? _instance->_clips.newStar : EmptyClip(); }
-const AudioClip& SoundManager::bonus() { return _instance ? _instance->_clips.bonus : EmptyClip(); }
+const AudioClip& SoundManager::buttonClick() {
+    return _instance ? _instance->_clips.buttonClick : EmptyClip();
+}
+const AudioClip& SoundManager::win() {
+    return _instance ? _instance->_clips.win : EmptyClip();
+}
+const AudioClip& SoundManager::levelDone() {
+    return _instance ? _instance->_clips.levelDone : EmptyClip();
+}
+const AudioClip& SoundManager::timerTick() {
+    return _instance ? _instance->_clips.timerTick : EmptyClip();
+}
+const AudioClip& SoundManager::newStar() {
+    return _instance ? _instance->_clips.newStar : EmptyClip();
+}
+const AudioClip& SoundManager::bonus() {
+    return _instance ? _instance->_clips.bonus : EmptyClip();
+}
 
 void SoundManager::PlaySound(const AudioClip& clip) {
     if (!_instance || !PlayerData::isSound()) return;

@@ -15,7 +15,8 @@ namespace {
 class SolutionReplay : public ::testing::TestWithParam<int> {};
 
 std::string SolutionText(int level) {
-    std::ifstream in(Cat(LINEHAUL_SOURCE_DIR, "/tests/solutions/level", level < 10 ? "0" : "", level, ".json"));
+    std::ifstream in(
+        Cat(LINEHAUL_SOURCE_DIR, "/tests/solutions/level", level < 10 ? "0" : "", level, ".json"));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

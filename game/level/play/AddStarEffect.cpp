@@ -15,7 +15,9 @@ void AddStarEffect::Start() {
     EventManager::Subscribe(EventNames::eAddStar, {this, &AddStarEffect::OnAddStar});
 }
 
-void AddStarEffect::OnDestroy() { EventManager::Unsubscribe(EventNames::eAddStar, {this, &AddStarEffect::OnAddStar}); }
+void AddStarEffect::OnDestroy() {
+    EventManager::Unsubscribe(EventNames::eAddStar, {this, &AddStarEffect::OnAddStar});
+}
 
 void AddStarEffect::OnAddStar(const std::any&) {
     Image* img = image.Get();

@@ -6,7 +6,9 @@
 
 namespace lh {
 
-LevelDoneTimer* Cargo::GetLevelDoneTimer() const { return _timer.Get(); }
+LevelDoneTimer* Cargo::GetLevelDoneTimer() const {
+    return _timer.Get();
+}
 
 void Cargo::SetParts(LevelDoneTimer* timer, GameObject* vfxDone) {
     _timer = timer;

@@ -20,6 +20,7 @@
 #include "game/level/play/WinDialog.h"
 #include "game/level/play/WorldPlaySpecific.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/services/SoundManager.h"
 #include "game/vehicle/LevelVehicle.h"
 
 namespace lh {
@@ -37,15 +38,20 @@ void GameController::Construct(PlayerGameModel* playerGameModel, PlayLevelBuilde
     const LevelsWorlds w = _playerGameModel ? _playerGameModel->CurrentWorld() : LevelsWorlds::simple;
     if (_gameUI) {
         if (GameObject* joystick = _gameUI->JoystickInput()) joystick->SetActive(w == LevelsWorlds::space);
-        if (GameObject* horizontal = _gameUI->HorizontalInput()) horizontal->SetActive(w != LevelsWorlds::space);
+        if (GameObject* horizontal = _gameUI->HorizontalInput())
+            horizontal->SetActive(w != LevelsWorlds::space);
     }
     for (const Ref<WorldPlaySpecific>& specific : worldPlaySpecific)
         if (specific) specific->gameObject().SetActive(specific->World == w);
 }
 
-PlayLevel* GameController::CurrentLevel() const { return _currentLevel.Get(); }
+PlayLevel* GameController::CurrentLevel() const {
+    return _currentLevel.Get();
+}
 
-LevelVehicle* GameController::GetLevelVehicle() const { return _levelVehicle.Get(); }
+LevelVehicle* GameController::GetLevelVehicle() const {
+    return _levelVehicle.Get();
+}
 
 void GameController::Start() {
     engine().time().SetTimeScale(1);
@@ -89,7 +95,8 @@ void GameController::OnLevelLoaded(const PlayLevelLoad& result, double startedAt
 }
 
 void GameController::ReportLevelStart() const {
-    if (_playerGameModel) AnalyticsEvents::LevelStart(_playerGameModel->CurrentWorld(), _playerGameModel->CurrentLevel);
+    if (_playerGameModel)
+        AnalyticsEvents::LevelStart(_playerGameModel->CurrentWorld(), _playerGameModel->CurrentLevel);
 }
 
 void GameController::OnDestroy() {
@@ -107,9 +114,13 @@ void GameController::OnTarget(const std::any&) {
     StartRoutine(EndTheGame());
 }
 
-void GameController::OnDropTarget(const std::any&) { isDropTarget = true; }
+void GameController::OnDropTarget(const std::any&) {
+    isDropTarget = true;
+}
 
-void GameController::OnStopDraw(const std::any&) { AnalyticsEvents::LineDrawn(); }
+void GameController::OnStopDraw(const std::any&) {
+    AnalyticsEvents::LineDrawn();
+}
 
 Routine GameController::EndTheGame() {
     if (_isLevelDone) co_return;
@@ -119,6 +130,7 @@ Routine GameController::EndTheGame() {
         Log::Error("GameController: the cargo has no countdown; the win cannot be confirmed");
         co_return;
     }
+    SoundManager::PlaySound(SoundManager::timerTick());
     co_await timer->StartCount([this] { return isDropTarget; });
     if (isDropTarget) co_return;
 
@@ -130,6 +142,7 @@ Routine GameController::EndTheGame() {
         }
     Screenshoot* screenshoot = Screenshoot::instance(scene());
     if (screenshoot) screenshoot->grab = true;
+    SoundManager::PlaySound(SoundManager::levelDone());
     if (_playerGameModel) LegacyAnalytics::EventEndLevel(_playerGameModel->CurrentLevel);
     if (DrawLineManager* drawing = DrawLineManager::instance(scene())) drawing->SetLockInput(true);
 
@@ -142,7 +155,8 @@ Routine GameController::EndTheGame() {
     const int level = _playerGameModel->CurrentLevel;
     const LevelsWorlds world = _playerGameModel->CurrentWorld();
     const LevelGain gain = _playerGameModel->CurrentLevelDone(countStars, CargoCoins());
-    AnalyticsEvents::LevelComplete(countStars, static_cast<int>(_playerGameModel->SolvedLevels.SolvedLevels.size()));
+    AnalyticsEvents::LevelComplete(countStars,
+                                   static_cast<int>(_playerGameModel->SolvedLevels.SolvedLevels.size()));
     AnalyticsEvents::CoinsSource(gain.coins, AnalyticsEvents::ItemLevel, AnalyticsEvents::WorldName(world));
     AnalyticsEvents::StarsSource(gain.stars, AnalyticsEvents::ItemLevel, AnalyticsEvents::WorldName(world));
     OnLevelDone(_currentLevel.Get(), countStars);
@@ -160,9 +174,13 @@ int GameController::CargoCoins() const {
     return 0;
 }
 
-void GameController::Freeze() { engine().time().SetTimeScale(0); }
+void GameController::Freeze() {
+    engine().time().SetTimeScale(0);
+}
 
-void GameController::UnFreeze() { engine().time().SetTimeScale(1); }
+void GameController::UnFreeze() {
+    engine().time().SetTimeScale(1);
+}
 
 void GameController::Restart() {
     AnalyticsEvents::LevelFail("Restart");

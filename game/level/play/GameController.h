@@ -57,8 +57,9 @@ public:
 
     // Hands in the collaborators (all must outlive the controller; contents may be null) and
     // runs the creation step: empties the event bus and shows the current world's objects.
-    void Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder, LevelVehicle* levelVehicle,
-                   GameUIHandle* gameUI, const std::vector<ContentUISettings>* contents);
+    void Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder,
+                   LevelVehicle* levelVehicle, GameUIHandle* gameUI,
+                   const std::vector<ContentUISettings>* contents);
 
     PlayLevel* CurrentLevel() const;
     LevelVehicle* GetLevelVehicle() const;

@@ -33,7 +33,9 @@ void GameSceneStars::OnNewLine(const std::any&) {
     Show();
 }
 
-void GameSceneStars::OnAddStar(const std::any&) { Show(); }
+void GameSceneStars::OnAddStar(const std::any&) {
+    Show();
+}
 
 void GameSceneStars::Show() {
     if (text) text->text = std::to_string(GameController::countStars);

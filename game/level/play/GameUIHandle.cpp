@@ -17,6 +17,7 @@
 #include "game/level/play/WinDialog.h"
 #include "game/progress/ModelsHelper.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -50,14 +51,18 @@ void GameUIHandle::Update() {
     if (in.GetKeyDown(Key::Return) && WinShown()) OnButtonNext();
 }
 
-void GameUIHandle::OnDisable() { PlayTruckMove(false); }
+void GameUIHandle::OnDisable() {
+    PlayTruckMove(false);
+}
 
 bool GameUIHandle::InputLocked() const {
     const DrawLineManager* drawing = DrawLineManager::instance(scene());
     return drawing && drawing->lockInput();
 }
 
-bool GameUIHandle::WinShown() const { return _winDialog && _winDialog->gameObject().ActiveInHierarchy(); }
+bool GameUIHandle::WinShown() const {
+    return _winDialog && _winDialog->gameObject().ActiveInHierarchy();
+}
 
 void GameUIHandle::OnStartMoveButton(int dir) {
     if (InputLocked()) return;
@@ -72,14 +77,21 @@ void GameUIHandle::OnStopMoveButton(int dir) {
     PlayTruckMove(false);
 }
 
-// The truck hum plays through the game's sound manager, which this screen does not have yet.
-void GameUIHandle::PlayTruckMove(bool) {}
+void GameUIHandle::PlayTruckMove(bool isMove) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayTruckMove(isMove);
+}
+
+void GameUIHandle::PlayClick() {
+    SoundManager::PlaySound(SoundManager::buttonClick());
+}
 
 void GameUIHandle::OnButtonRestart() {
+    PlayClick();
     if (GameController* controller = GameController::instance(scene())) controller->Restart();
 }
 
 void GameUIHandle::OnButtonRestartFromEndLevelDialog() {
+    PlayClick();
     AnalyticsEvents::WinDialogAction("Replay");
     if (_playerGameModel) {
         // The won level had moved the current level on.
@@ -94,6 +106,7 @@ void GameUIHandle::OnButtonRestartFromEndLevelDialog() {
 }
 
 void GameUIHandle::OnButtonHome() {
+    PlayClick();
     AnalyticsEvents::LevelFail("Exit");
     AnalyticsEvents::WinDialogAction("Home");
     const Ref<GameUIHandle> self(this);
@@ -104,6 +117,7 @@ void GameUIHandle::OnButtonHome() {
 }
 
 void GameUIHandle::OnButtonNext() {
+    PlayClick();
     AnalyticsEvents::WinDialogAction("Next");
     const Ref<GameUIHandle> self(this);
     LeaveLevel("Next", [self] {

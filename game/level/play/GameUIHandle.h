@@ -71,6 +71,8 @@ protected:
 
 private:
     bool InputLocked() const;
+    // The button-click sound, when the game has its sound manager.
+    static void PlayClick();
     bool WinShown() const;
     // Reports the scene change and asks the engine for the scene.
     void LoadScene(const std::string& name);

@@ -35,7 +35,8 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
     auto* contents = c.TryResolve<std::vector<ContentUISettings>>();
     Resources* resources = scene.engine().GetService<Resources>();
     if (!partsSettings || !levelsSettings || !model || !resources) {
-        Log::Error("GameLevelScene: the level needs the part settings, level settings, player model and resources");
+        Log::Error(
+            "GameLevelScene: the level needs the part settings, level settings, player model and resources");
         return;
     }
 
@@ -48,7 +49,8 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
     c.BindSingle<PlayLevelBuilder>([levelsSettings, resources, &scene](DiContainer&) {
         return std::make_shared<PlayLevelBuilder>(*levelsSettings, *resources, scene);
     });
-    c.BindSingle<PlayerMagnifierSwitch>([model](DiContainer&) { return std::make_shared<PlayerMagnifierSwitch>(*model); });
+    c.BindSingle<PlayerMagnifierSwitch>(
+        [model](DiContainer&) { return std::make_shared<PlayerMagnifierSwitch>(*model); });
     GameUIHandle* ui = _gameUI.Get();
     c.BindSingle<DrawMagnifierController>([ui, &scene](DiContainer& d) {
         return std::make_shared<DrawMagnifierController>(scene, ui ? ui->MagnifierToggle() : nullptr,
@@ -58,7 +60,8 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
     c.BindInstance(_gameController.Get());
     c.BindInstance(ui);
 
-    if (LevelVehicle* vehicle = _levelVehicle.Get()) vehicle->Construct(c.Resolve<PhysicsVehicleBuilder>(), model);
+    if (LevelVehicle* vehicle = _levelVehicle.Get())
+        vehicle->Construct(c.Resolve<PhysicsVehicleBuilder>(), model);
     if (ui) ui->Construct(model);
     if (GameController* controller = _gameController.Get())
         controller->Construct(model, c.Resolve<PlayLevelBuilder>(), _levelVehicle.Get(), ui, contents);

@@ -4,10 +4,16 @@
 
 namespace lh {
 
-bool PlayerMagnifierSwitch::IsMagnifierOn() const { return _model.IsMagnifierOn.Value(); }
+bool PlayerMagnifierSwitch::IsMagnifierOn() const {
+    return _model.IsMagnifierOn.Value();
+}
 
-void PlayerMagnifierSwitch::SetIsMagnifierOn(bool on) { _model.IsMagnifierOn.SetValue(on); }
+void PlayerMagnifierSwitch::SetIsMagnifierOn(bool on) {
+    _model.IsMagnifierOn.SetValue(on);
+}
 
-void PlayerMagnifierSwitch::Save() { _model.Save(); }
+void PlayerMagnifierSwitch::Save() {
+    _model.Save();
+}
 
 }  // namespace lh

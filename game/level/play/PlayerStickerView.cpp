@@ -9,6 +9,8 @@ const std::string& PlayerStickerView::CurrentName(const PlayerGameModel& model) 
     return model.PlayerSkinsModel.CurrentSticker;
 }
 
-void PlayerStickerView::ReadTemplate(const FieldReader& f) { f.Read("stickerParent", _stickerParent); }
+void PlayerStickerView::ReadTemplate(const FieldReader& f) {
+    f.Read("stickerParent", _stickerParent);
+}
 
 }  // namespace lh

@@ -28,8 +28,7 @@ void Screenshoot::OnPostRender(Camera&) {
 }
 
 void Screenshoot::ShowScreenshoot() {
-    for (const Ref<Image>& ref : {img, doneIco}) {
-        Image* image = ref.Get();
+    for (Graphic* image : {static_cast<Graphic*>(img.Get()), doneIco.Get()}) {
         if (!image) continue;
         To(
             *image, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, 1, 0.5f);

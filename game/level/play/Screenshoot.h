@@ -8,6 +8,7 @@
 namespace lh {
 
 class Camera;
+class Graphic;
 class Image;
 
 class Screenshoot : public Singleton<Screenshoot> {
@@ -16,7 +17,7 @@ public:
     bool grab = false;
     // Shows the picture; doneIco appears with it.
     Ref<Image> img;
-    Ref<Image> doneIco;
+    Ref<Graphic> doneIco;
     // The last picture (screen-sized), empty until one was taken.
     Texture tex;
 

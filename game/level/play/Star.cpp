@@ -10,6 +10,7 @@
 #include "game/drawing/EventManager.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/Truck.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -37,6 +38,7 @@ void Star::PickUp() {
 }
 
 void Star::Collected() {
+    SoundManager::PlaySound(SoundManager::newStar());
     ++GameController::countStars;
     EventManager::SetEvent(eAddStar, 1);
     scene().Destroy(&gameObject());

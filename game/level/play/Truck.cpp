@@ -20,7 +20,8 @@ void Truck::Start() {
     }
     levelVehicle->Initialize(transform());
     _levelVehicle = levelVehicle;
-    if (PlayLevelVehicle* vehicle = levelVehicle->Vehicle()) transform().SetParent(&vehicle->transform(), true);
+    if (PlayLevelVehicle* vehicle = levelVehicle->Vehicle())
+        transform().SetParent(&vehicle->transform(), true);
 }
 
 void Truck::TruckMove(bool isMove, DurectionTruck dir) {
@@ -30,6 +31,8 @@ void Truck::TruckMove(bool isMove, DurectionTruck dir) {
     v->Torque()->SetTorque(isMove ? (dir == DurectionTruck::left ? maxSpeed : -maxSpeed) : 0);
 }
 
-void Truck::ReadTemplate(const FieldReader& f) { f.Read("baseView", _baseView); }
+void Truck::ReadTemplate(const FieldReader& f) {
+    f.Read("baseView", _baseView);
+}
 
 }  // namespace lh

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameStar.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -61,6 +62,7 @@ Routine WinDialog::RevealStars(int count) {
     if (GameController::curWorld == LevelsWorlds::sQuest) {
         Text* text = stars->GetComponentInChildren<Text>(true);
         for (int i = 1; i <= count && text; ++i) {
+            SoundManager::PlaySound(SoundManager::newStar());
             text->text = std::to_string(i);
             co_await WaitSeconds{0.2f};
         }
@@ -68,6 +70,7 @@ Routine WinDialog::RevealStars(int count) {
     }
     const std::vector<GameStar*> images = stars->GetComponentsInChildren<GameStar>(true);
     for (int i = 0; i < count && i < static_cast<int>(images.size()); ++i) {
+        SoundManager::PlaySound(SoundManager::newStar());
         images[i]->EnableStar();
         co_await WaitSeconds{stepEnableStar};
     }

@@ -5,6 +5,8 @@
 
 namespace lh {
 
-void WorldPlaySpecific::ReadTemplate(const FieldReader& f) { f.Read("world", World, LevelsWorldsNames()); }
+void WorldPlaySpecific::ReadTemplate(const FieldReader& f) {
+    f.Read("world", World, LevelsWorldsNames());
+}
 
 }  // namespace lh

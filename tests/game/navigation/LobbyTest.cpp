@@ -31,15 +31,15 @@ protected:
         s.BeginBatch();
         Transform& canvas = Canvas();
         LobbyUI::Parts parts;
-        Button** buttons[] = {&parts.buttonStart, &parts.buttonLevels, &parts.buttonWorlds, &parts.buttonGarage,
-                              &parts.buttonSettings};
+        Button** buttons[] = {&parts.buttonStart, &parts.buttonLevels, &parts.buttonWorlds,
+                              &parts.buttonGarage, &parts.buttonSettings};
         const char* names[] = {"Start", "Levels", "Worlds", "Garage", "Settings"};
         for (int i = 0; i < 5; ++i)
             *buttons[i] = W::AddButton(s, names[i], canvas, {0, 0}, {i * 200.f, 0}, {180, 100}, names[i]);
-        parts.playerCoins = W::AddLabel(s, W::AddRect(s, "Coins", canvas, {0, 1}, {0, 0}, {200, 60})->transform(), "?",
-                                        30, W::Ink);
-        parts.playerStars = W::AddLabel(s, W::AddRect(s, "Stars", canvas, {0, 1}, {300, 0}, {200, 60})->transform(),
-                                        "?", 30, W::Ink);
+        parts.playerCoins = W::AddLabel(
+            s, W::AddRect(s, "Coins", canvas, {0, 1}, {0, 0}, {200, 60})->transform(), "?", 30, W::Ink);
+        parts.playerStars = W::AddLabel(
+            s, W::AddRect(s, "Stars", canvas, {0, 1}, {300, 0}, {200, 60})->transform(), "?", 30, W::Ink);
         ui = canvas.gameObject().AddComponent<LobbyUI>();
         ui->SetParts(parts);
 
@@ -53,7 +53,8 @@ protected:
             W::AddImage(track, W::Muted);
             toggles[i] = track->gameObject().AddComponent<Toggle>();
             knobs[i] = W::AddRect(s, "Knob", track->transform(), {0, 0.5f}, {0, 0}, {100, 100});
-            track->gameObject().AddComponent<AnimatedToggle>()->Configure(knobs[i], 0.2f, Ease::Linear, 120, 0);
+            track->gameObject().AddComponent<AnimatedToggle>()->Configure(knobs[i], 0.2f, Ease::Linear, 120,
+                                                                          0);
         }
         close = W::AddButton(s, "Close", root->transform(), {1, 1}, {0, 0}, {100, 100}, "x");
         view = root->gameObject().AddComponent<SettingsDialogView>();
@@ -202,7 +203,8 @@ TEST_F(LobbyTest, TheDeveloperPanelGivesCoinsWorldsAndLevels) {
     const int stars = model->GoldStars.Value();
     debug->OpenAllWorldLevels(LevelsWorlds::simple);
     std::vector<int> opened;
-    for (const PlayerOpenedLevel& l : model->OpenedLevels.GetLevels(LevelsWorlds::simple)) opened.push_back(l.Level);
+    for (const PlayerOpenedLevel& l : model->OpenedLevels.GetLevels(LevelsWorlds::simple))
+        opened.push_back(l.Level);
     EXPECT_EQ(opened, (std::vector<int>{1, 2, 3, 4, 5}));
     std::vector<int> solved;
     for (const SolvedLevelModel& l : model->SolvedLevels.GetLevelsByWorld(LevelsWorlds::simple)) {

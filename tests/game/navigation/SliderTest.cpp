@@ -40,7 +40,8 @@ protected:
         scroll->inertia = false;
         RectTransform* viewport = W::AddStretched(s, "Viewport", rect->transform());
         scroll->SetViewport(viewport);
-        RectTransform* content = W::AddRect(s, "Content", viewport->transform(), {0, 0.5f}, {0, 0}, {1000, 400});
+        RectTransform* content =
+            W::AddRect(s, "Content", viewport->transform(), {0, 0.5f}, {0, 0}, {1000, 400});
         content->gameObject().AddComponent<HorizontalLayoutGroup>()->fitContent = true;
         scroll->content = content;
         next = W::AddButton(s, "Next", canvas, {1, 0.5f}, {0, 0}, {100, 100}, ">");
@@ -100,10 +101,10 @@ protected:
         background->SetBackgroundImage(backgroundImage);
         ui = canvas.gameObject().AddComponent<LevelsSceneUI>();
         Button* back = W::AddButton(s, "Return", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
-        starsText = W::AddLabel(s, W::AddRect(s, "StarsText", canvas, {1, 1}, {0, 0}, {100, 50})->transform(), "", 30,
-                                W::Ink);
-        coinsText = W::AddLabel(s, W::AddRect(s, "CoinsText", canvas, {1, 1}, {0, -60}, {100, 50})->transform(), "",
-                                30, W::Ink);
+        starsText = W::AddLabel(s, W::AddRect(s, "StarsText", canvas, {1, 1}, {0, 0}, {100, 50})->transform(),
+                                "", 30, W::Ink);
+        coinsText = W::AddLabel(
+            s, W::AddRect(s, "CoinsText", canvas, {1, 1}, {0, -60}, {100, 50})->transform(), "", 30, W::Ink);
         ui->SetParts({background, back, starsText, coinsText});
         s.EndBatch();
 
@@ -124,7 +125,9 @@ protected:
         for (const auto& dot : controller->Pagination()) out.push_back(dot->ActiveView()->color.a);
         return out;
     }
-    SliderPanelLevelIconUI* Icon(int levelNumber) const { return controller->LevelsIcons()[levelNumber - 1].Get(); }
+    SliderPanelLevelIconUI* Icon(int levelNumber) const {
+        return controller->LevelsIcons()[levelNumber - 1].Get();
+    }
 
     SliderUI* slider = nullptr;
     ScrollRect* scroll = nullptr;
@@ -153,7 +156,8 @@ TEST_P(SliderPages, PagesHoldEveryLevelOfTheWorldWithADotEach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SliderPages,
-                         testing::Values(PagesCase{25, {10, 10, 5}}, PagesCase{20, {10, 10}}, PagesCase{7, {7}}));
+                         testing::Values(PagesCase{25, {10, 10, 5}}, PagesCase{20, {10, 10}},
+                                         PagesCase{7, {7}}));
 
 TEST_F(SliderTest, ThreePagesSitAtZeroHalfAndOne) {
     Build(25);
@@ -201,7 +205,8 @@ TEST_P(SliderStart, OpensOnThePageOfTheCurrentLevel) {
     std::vector<float> lit(controller->Pagination().size(), 0.0f);
     lit[GetParam().page] = 1;
     EXPECT_EQ(DotAlphas(), lit);
-    EXPECT_NEAR(scroll->NormalizedPosition().x, controller->PanelNormalizedPosition(GetParam().page).x, 1e-3f);
+    EXPECT_NEAR(scroll->NormalizedPosition().x, controller->PanelNormalizedPosition(GetParam().page).x,
+                1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SliderStart,

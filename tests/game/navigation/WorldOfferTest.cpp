@@ -11,7 +11,9 @@
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/WinDialog.h"
 #include "game/navigation/MenuWidgets.h"
+#include "engine/di/DiContainer.h"
 #include "game/navigation/WorldOpenProgressController.h"
+#include "game/navigation/WorldOpenProgressInstaller.h"
 #include "game/navigation/WorldOpenProgressUI.h"
 #include "tests/game/navigation/NavigationTestKit.h"
 
@@ -28,15 +30,16 @@ protected:
         WorldSettings& underwater = worlds.Worlds[1];
         underwater.StarsToOpen = 30;
         underwater.WorldOpenProgressSettings.StartFromLevel = 10;
-        underwater.WorldOpenProgressSettings.WorldOpenProgressUIPrefab = std::string(WorldOpenProgressUI::TemplateName);
+        underwater.WorldOpenProgressSettings.WorldOpenProgressUIPrefab =
+            std::string(WorldOpenProgressUI::TemplateName);
         Scene& s = scene();
         s.BeginBatch();
         Transform& canvas = Canvas();
         GameObject* dialogObject = &W::AddStretched(s, "WinDialog", canvas)->gameObject();
         dialog = dialogObject->AddComponent<WinDialog>();
         WinDialog::Parts parts;
-        parts.worldProgressParent = W::AddRect(s, "WorldProgressParent", dialogObject->transform(), {0.5f, 0.5f}, {0, 0},
-                                               {1200, 300});
+        parts.worldProgressParent = W::AddRect(s, "WorldProgressParent", dialogObject->transform(),
+                                               {0.5f, 0.5f}, {0, 0}, {1200, 300});
         dialog->SetParts(parts);
         dialogObject->SetActive(false);
         ui = canvas.gameObject().AddComponent<GameUIHandle>();
@@ -46,7 +49,8 @@ protected:
         gameController = s.CreateGameObject("GameController")->AddComponent<GameController>();
         s.EndBatch();
         harness.Advance(1);
-        controller = std::make_unique<WorldOpenProgressController>(*model, worlds, *gameController, *ui, loader);
+        controller =
+            std::make_unique<WorldOpenProgressController>(*model, worlds, *gameController, *ui, loader);
         controller->Initialize();
     }
     ~WorldOfferTest() override { controller->Dispose(); }
@@ -145,9 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NoWorldOffer,
     testing::Values(
         // Already at the threshold before this level's stars.
-        NoOfferCase{"AlreadyThere", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::simple, "WorldOpenProgressUI"},
-        NoOfferCase{"BeforeStartLevel", {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::simple, "WorldOpenProgressUI"},
-        NoOfferCase{"OtherWorld", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::underwater,
+        NoOfferCase{"AlreadyThere",
+                    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+                    3,
+                    LevelsWorlds::simple,
+                    "WorldOpenProgressUI"},
+        NoOfferCase{
+            "BeforeStartLevel", {3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::simple, "WorldOpenProgressUI"},
+        NoOfferCase{"OtherWorld",
+                    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+                    3,
+                    LevelsWorlds::underwater,
                     "WorldOpenProgressUI"},
         NoOfferCase{"NoTemplate", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::simple, ""}),
     [](const testing::TestParamInfo<NoOfferCase>& info) { return std::string(info.param.name); });
@@ -174,6 +186,29 @@ TEST_F(WorldOfferTest, APanelAlreadyPastTheThresholdShowsPlayAtOnce) {
     harness.Advance(1);
     Click(panel->Play());
     EXPECT_EQ(plays, 1);
+}
+
+TEST_F(WorldOfferTest, TheLevelScenesInstallerBindsTheOfferWhenItHasEverything) {
+    DiContainer app;
+    app.BindInstance(model.get());
+    app.BindInstance(&worlds);
+    app.BindInstance<ISceneLoader>(&loader);
+    DiContainer level(&app);
+    level.BindInstance(gameController);
+    {
+        LogCapture missing;
+        WorldOpenProgressInstaller()(level);
+        EXPECT_EQ(level.TryResolve<WorldOpenProgressController>(), nullptr);
+        EXPECT_TRUE(missing.Contains(LogLevel::Error, "the world offer needs"));
+    }
+    level.BindInstance(ui);
+    WorldOpenProgressInstaller()(level);
+    level.InitializeAll();
+    ASSERT_NE(level.TryResolve<WorldOpenProgressController>(), nullptr);
+    Solved({3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 3, 3});
+    Win(3);
+    EXPECT_NE(level.TryResolve<WorldOpenProgressController>()->Panel(), nullptr);
+    level.DisposeAll();
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ protected:
             x += 600;
         }
         parts.buttonBack = W::AddButton(s, "Back", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
-        parts.stars = W::AddLabel(s, W::AddRect(s, "Stars", canvas, {1, 1}, {0, 0}, {100, 50})->transform(), "", 30,
-                                  W::Ink);
-        parts.coins = W::AddLabel(s, W::AddRect(s, "Coins", canvas, {1, 1}, {0, -60}, {100, 50})->transform(), "", 30,
-                                  W::Ink);
+        parts.stars = W::AddLabel(s, W::AddRect(s, "Stars", canvas, {1, 1}, {0, 0}, {100, 50})->transform(),
+                                  "", 30, W::Ink);
+        parts.coins = W::AddLabel(s, W::AddRect(s, "Coins", canvas, {1, 1}, {0, -60}, {100, 50})->transform(),
+                                  "", 30, W::Ink);
         ui = canvas.gameObject().AddComponent<WorldsSceneUI>();
         ui->SetParts(parts);
         s.EndBatch();
@@ -60,7 +60,8 @@ protected:
 };
 
 TEST_F(WorldsMapTest, CountsTheStarsOfEveryWorldAndOpensWhatTheyReach) {
-    for (int level = 1; level <= 3; ++level) model->SolvedLevels.AddLevel({LevelsWorlds::simple, level, 4, 50}, 0);
+    for (int level = 1; level <= 3; ++level)
+        model->SolvedLevels.AddLevel({LevelsWorlds::simple, level, 4, 50}, 0);
     model->SolvedLevels.AddLevel({LevelsWorlds::simple, 4, 2, 50}, 0);
     model->SolvedLevels.AddLevel({LevelsWorlds::underwater, 1, 3, 50}, 0);
     model->Coins.SetValue(320);

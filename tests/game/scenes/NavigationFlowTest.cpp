@@ -35,8 +35,8 @@ protected:
     // Starts a run of the game on the test's data directory, in the lobby.
     void Open(const std::string& language) {
         app.reset();
-        app = std::make_unique<GameApplication>(harness.engine(),
-                                                GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
+        app = std::make_unique<GameApplication>(
+            harness.engine(), GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
         ASSERT_TRUE(app->Start());
         Load(GameApplication::FirstScene);
     }
@@ -82,7 +82,8 @@ TEST_P(LobbyButtons, LeadToTheirScenes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, LobbyButtons,
-                         testing::Values(LobbyCase{"Start", "GameLevelScene"}, LobbyCase{"Levels", "LevelsScene"},
+                         testing::Values(LobbyCase{"Start", "GameLevelScene"},
+                                         LobbyCase{"Levels", "LevelsScene"},
                                          LobbyCase{"Worlds", "WorldsScene"}));
 
 TEST_F(NavigationFlow, TheGarageIsMissingSoTheLobbyStays) {

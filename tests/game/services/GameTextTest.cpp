@@ -18,8 +18,9 @@ namespace {
 class GameTextTest : public testing::Test {
 protected:
     GameTextTest() {
-        manager.SetTable("GameStrings", "en",
-                         {{"lobby.start", "Play"}, {"empty", ""}, {"count", "{0}/{1}"}, {"price", "{0} coins"}});
+        manager.SetTable(
+            "GameStrings", "en",
+            {{"lobby.start", "Play"}, {"empty", ""}, {"count", "{0}/{1}"}, {"price", "{0} coins"}});
         manager.SetTable("GameStrings", "ru", {{"lobby.start", "Играть"}, {"count", "{0} из {1}"}});
         manager.SetTable("LegacyStrings", "ru", {{"LEVEL", "УРОВЕНЬ"}, {"A", "B"}, {"B", "C"}});
         LanguageManager::SetActive(&manager);
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, GameTextGet,
                                          GetCase{"lobby.start", "Start", "Play"},
                                          GetCase{"missing.key", nullptr, "missing.key"},
                                          GetCase{"missing.key", "Fallback", "Fallback"},
-                                         GetCase{"empty", nullptr, "empty"}, GetCase{"empty", "Nothing", "Nothing"},
+                                         GetCase{"empty", nullptr, "empty"},
+                                         GetCase{"empty", "Nothing", "Nothing"},
                                          GetCase{"", "Fallback", "Fallback"}, GetCase{"", nullptr, ""}));
 
 TEST_F(GameTextTest, ReadsTheCurrentLanguage) {

@@ -20,7 +20,8 @@ namespace {
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> out;
     static const std::regex placeholder(R"(\{\d+\})");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it)
         out.insert(it->str());
     return out;
 }
@@ -45,20 +46,23 @@ TEST_P(StringTables, EveryLanguageHasEveryKeyWithItsPlaceholders) {
             auto it = entries->find(key);
             ASSERT_NE(it, entries->end()) << table << ": " << language << " lacks " << key;
             EXPECT_FALSE(it->second.empty()) << table << ": " << language << "." << key << " is empty";
-            EXPECT_EQ(Placeholders(it->second), Placeholders(text)) << table << ": " << language << "." << key;
+            EXPECT_EQ(Placeholders(it->second), Placeholders(text))
+                << table << ": " << language << "." << key;
         }
         EXPECT_EQ(entries->size(), english->size()) << table << ": " << language << " has keys English lacks";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StringTables, testing::Values(GameText::TableName, Localizator::LegacyTableName));
+INSTANTIATE_TEST_SUITE_P(Shipped, StringTables,
+                         testing::Values(GameText::TableName, Localizator::LegacyTableName));
 
 TEST(StringTables, HoldTheKeysTheGameLooksUpByName) {
     Resources resources(LINEHAUL_ASSETS_DIR);
     LanguageManager manager;
     ASSERT_TRUE(manager.LoadTable(resources, std::string(GameText::TableName)));
     const LanguageManager::Table& english = *manager.GetTable(GameText::TableName, "en");
-    std::vector<std::string> keys = {std::string(GameText::PriceCoins), "worlds.locked_message", "gift.coins"};
+    std::vector<std::string> keys = {std::string(GameText::PriceCoins), "worlds.locked_message",
+                                     "gift.coins"};
     for (const auto& type : PartTypeNames()) {
         std::string name(type.name);
         for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -11,7 +11,8 @@ using namespace lh;
 TEST(CameraFollow, PicksTheNearestAllowedXAndTheFirstOfEquallyNearOnes) {
     CameraFollow follow;
     follow.pointsX = {0, 10, 20};
-    const std::pair<float, float> cases[] = {{0, 0}, {4.9f, 0}, {5, 0}, {5.1f, 10}, {15, 10}, {27, 20}, {-3, 0}};
+    const std::pair<float, float> cases[] = {{0, 0},   {4.9f, 0}, {5, 0}, {5.1f, 10},
+                                             {15, 10}, {27, 20},  {-3, 0}};
     for (auto [x, goal] : cases) EXPECT_EQ(follow.NearestPoint(x), goal) << x;
 }
 

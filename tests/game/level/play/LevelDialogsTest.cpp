@@ -50,7 +50,8 @@ TEST(AskDialog, ShowsMessageAndCoinsAndYesConfirms) {
     d.message->text = "default";
     d.dialog->SetParts(d.first, d.message, d.coins);
     DialogArgs result;
-    d.dialog->Show({{"message", std::string("Buy a hint?")}, {"coins", 250}}, [&](const DialogArgs& r) { result = r; });
+    d.dialog->Show({{"message", std::string("Buy a hint?")}, {"coins", 250}},
+                   [&](const DialogArgs& r) { result = r; });
     EXPECT_EQ(d.message->text, "Buy a hint?");
     EXPECT_EQ(d.coins->text, "250");
     d.first->OnClick();

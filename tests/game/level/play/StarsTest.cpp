@@ -32,7 +32,8 @@ struct CounterScene {
         GameController::curWorld = LevelsWorlds::simple;
     }
     void Lines(int n) {
-        for (int i = 0; i < n; ++i) EventManager::SetEvent(EventNames::eOnstopDraw, std::vector<Vec3>{{0, 0, 0}});
+        for (int i = 0; i < n; ++i)
+            EventManager::SetEvent(EventNames::eOnstopDraw, std::vector<Vec3>{{0, 0, 0}});
     }
     TestHarness harness;
     GameSceneStars* counter = nullptr;

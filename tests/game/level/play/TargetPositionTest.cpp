@@ -54,8 +54,8 @@ TEST(TargetPosition, TheSquareHoldsPivotsCloserThanEstimateOnBothAxes) {
     const struct {
         Vec2 offset;
         bool inside;
-    } cases[] = {{{0.19f, 0.19f}, true},  {{-0.19f, 0.19f}, true}, {{0.2f, 0}, false},
-                 {{0, -0.2f}, false},     {{0.1f, 0.25f}, false},  {{0, 0}, true}};
+    } cases[] = {{{0.19f, 0.19f}, true}, {{-0.19f, 0.19f}, true}, {{0.2f, 0}, false},
+                 {{0, -0.2f}, false},    {{0.1f, 0.25f}, false},  {{0, 0}, true}};
     for (const auto& c : cases) {
         TargetScene t;
         t.MoveTo(c.offset);
@@ -69,7 +69,8 @@ TEST(TargetPosition, EnterLeaveAndReenterRaiseOneEventPerChange) {
     t.MoveTo({0.1f, 0.1f});  // still inside: nothing new
     t.MoveTo({1, 0});
     t.MoveTo({0, 0});
-    EXPECT_EQ(t.names, (std::vector<std::string>{"OnTarget", "enter", "exit", "OnDropTarget", "OnTarget", "enter"}));
+    EXPECT_EQ(t.names,
+              (std::vector<std::string>{"OnTarget", "enter", "exit", "OnDropTarget", "OnTarget", "enter"}));
 }
 
 TEST(TargetPosition, CrossingTheSquareWithinOneFrameRaisesNothing) {

@@ -48,7 +48,8 @@ struct DialogScene {
     std::vector<std::string> CoinTexts(float seconds) {
         std::vector<std::string> seen;
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (seen.empty() || seen.back() != dialog->coinsText->text) seen.push_back(dialog->coinsText->text);
+            if (seen.empty() || seen.back() != dialog->coinsText->text)
+                seen.push_back(dialog->coinsText->text);
             harness.Advance();
         }
         return seen;

@@ -1,0 +1,103 @@
+// Start-up to the first presented frame of the lobby in a window: the whole game (services,
+// content, player model from a saved data directory, the lobby scene, one frame) against a
+// bare SDL program that opens the same window and renderer and presents once. Without a
+// display both run on SDL's dummy video driver.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/WindowedRun.h"
+#include "game/scenes/GameApplication.h"
+
+namespace {
+
+// The assets next to this source file's folder.
+const std::filesystem::path kAssets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+
+void UseDummyVideoWithoutDisplay() {
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+}
+
+// A data directory of a returning player (the first run's save is made before timing).
+class DataDirectory {
+public:
+    DataDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "linehaul-startup-XXXXXX").string();
+        _path = mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~DataDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+// One run of the game: start-up, the lobby, one presented frame, shut-down.
+bool RunGameOnce(const std::string& dataDir) {
+    lh::Engine engine;
+    std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time(), lh::AudioBackend::Silent);
+    engine.SetService<lh::AudioDevice>(audio.get());
+    lh::GameApplication app(engine, {kAssets, dataDir, "en", false});
+    if (!app.Start()) return false;
+    engine.scenes().LoadNow(lh::GameApplication::FirstScene);
+    lh::WindowedOptions run;
+    run.frames = 1;
+    return lh::RunWindowed(engine, run) == 0;
+}
+
+void Startup_ours(benchmark::State& state) {
+    UseDummyVideoWithoutDisplay();
+    const lh::LogLevel level = lh::Log::GetLevel();
+    lh::Log::SetLevel(lh::LogLevel::Error);
+    DataDirectory dir;
+    if (!RunGameOnce(dir.Path())) state.SkipWithError("the game did not start");
+    for (auto _ : state)
+        if (!RunGameOnce(dir.Path())) state.SkipWithError("the game did not start");
+    lh::Log::SetLevel(level);
+}
+BENCHMARK(Startup_ours)->Name("Startup/ours")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void Startup_baseline(benchmark::State& state) {
+    UseDummyVideoWithoutDisplay();
+    for (auto _ : state) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            state.SkipWithError(SDL_GetError());
+            break;
+        }
+        SDL_Window* window =
+            SDL_CreateWindow("Linehaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+        SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(
+                         window, -1,
+                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)
+                   : nullptr;
+        if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer) {
+            SDL_SetRenderDrawColor(renderer, 0x8F, 0xD3, 0xF4, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (!renderer) {
+            state.SkipWithError("no window or renderer");
+            break;
+        }
+    }
+}
+BENCHMARK(Startup_baseline)->Name("Startup/baseline")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
