@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         return lh::RunHeadless(engine, run);
     }
     lh::WindowedOptions run;
+    run.iconPath = std::string(LINEHAUL_ASSETS_DIR) + "/desktop/linehaul.png";
     run.frames = options.frames;
     run.screenshotPath = options.screenshot;
     return lh::RunWindowed(engine, run);

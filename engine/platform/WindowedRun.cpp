@@ -1,6 +1,7 @@
 #include "engine/platform/WindowedRun.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,11 +107,23 @@ public:
                                    _options.width, _options.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
         if (!_window) return false;
+        SetIcon();
         _renderer = CreateWindowRenderer2D(_window, _options.logicalWidth, _options.logicalHeight);
         if (!_renderer) return false;
         _engine.SetService<Renderer2D>(_renderer.get());
         _engine.input().SetScreenSize(_renderer->MainOutputSize());
         return true;
+    }
+
+    void SetIcon() {
+        if (_options.iconPath.empty()) return;
+        SDL_Surface* icon = IMG_Load(_options.iconPath.c_str());
+        if (!icon) {
+            Log::Warning(Cat("Window icon could not be read: ", _options.iconPath));
+            return;
+        }
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
     }
 
     Renderer2D& renderer() { return *_renderer; }

@@ -12,6 +12,8 @@ class Engine;
 // How a windowed run goes.
 struct WindowedOptions {
     std::string title = "Linehaul";
+    // PNG shown as the window's icon; empty for none.
+    std::string iconPath;
     int width = 1280, height = 720;
     int logicalWidth = 1920, logicalHeight = 1080;
     // Frames to run; 0 or less runs until the window closes or the engine asks to quit.
