@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Linehaul: draw lines, drive the truck, deliver the cargo."};
     CommonOptions options;
     AddCommonOptions(app, options);
+    app.fallthrough();  // common options may also follow a subcommand
     std::string sceneName = lh::GameApplication::FirstScene;
     app.add_option("--scene", sceneName, "Scene to open first (StartScene, or Sandbox and DrawingScene)");
     bool headless = false;
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
         return app.exit(e);  // --help, or a subcommand that finished its work
+    } catch (const CLI::RuntimeError& e) {
+        return e.get_exit_code();  // a subcommand that failed; it said why
     } catch (const CLI::ParseError& e) {
         app.exit(e);  // prints the message
         return 2;

@@ -37,7 +37,9 @@ TEST_P(SolutionReplay, WinsTheLevel) {
     EXPECT_TRUE(report["won"].get<bool>()) << WriteJsonCompact(report["cargo"]);
     EXPECT_GE(report["lines"].size(), 1u);
     // The first levels can be won with all five stars.
-    if (level <= 5) EXPECT_GE(report["stars"].get<int>(), 5);
+    if (level <= 5) {
+        EXPECT_GE(report["stars"].get<int>(), 5);
+    }
     EXPECT_GT(report["coinsGained"].get<int>(), 0);
 }
 
