@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Walks through the menus in a real window (under Xvfb when there is no display) and keeps a
 # screenshot of every screen: the lobby, its settings dialog, the world map, the level slider
-# of the first world, level 1 and the way home from it to the slider; then the lobby once more
-# in Russian. Each screen is checked by a colour only it shows; the Russian lobby must differ
+# of the first world, level 1, its bridge drawn with the mouse, the truck driven with the arrow
+# keys to the win dialog, Next to level 2 and the way home from it to the slider; then the lobby
+# once more in Russian. Each screen is checked by a colour only it shows; the Russian lobby must differ
 # from the English one where the button labels are. Exit 0 on success, 1 on failure, 77 when
 # the tools are missing.
 # Usage: tools/navigation-walk.sh [path/to/linehaul] [output-directory]
@@ -24,6 +25,10 @@ lh_start_display 141
 # The window shows the 1920x1080 canvas at 2/3; canvas y points up.
 wx() { echo $(($1 * 2 / 3)); }
 wy() { echo $(((1080 - $1) * 2 / 3)); }
+# Canvas point of a world point in a level whose camera stands at the origin: 72 canvas pixels
+# a unit (the camera shows 15 units of height in 1080).
+cx() { awk -v v="$1" 'BEGIN { printf "%d", 960 + 72 * v }'; }
+cy() { awk -v v="$1" 'BEGIN { printf "%d", 540 + 72 * v }'; }
 click() {
     xdotool mousemove --window "$WID" "$(wx "$1")" "$(wy "$2")" click 1
 }
@@ -75,6 +80,47 @@ click 390 660 # level 1
 sleep 2
 shot level1
 expect_color level1 450 700 CDEBF7 # the level's sky
+# Level 1's bridge across the gap, from world (-2.23, -4.125) to (2.23, -4.125), drawn slowly
+# in small steps so that every point arrives in its own frame.
+xdotool mousemove --window "$WID" "$(wx "$(cx -2.23)")" "$(wy "$(cy -4.125)")" mousedown 1
+sleep 0.1
+for i in $(seq 1 30); do
+    x=$(awk -v i="$i" 'BEGIN { print -2.23 + 4.46 * i / 30 }')
+    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -4.125)")"
+    sleep 0.04
+done
+sleep 0.1
+xdotool mouseup 1
+sleep 0.5
+shot bridge
+expect_color bridge 450 700 CDEBF7
+# The truck drives over it while the left arrow is held (the level's move towards the target).
+xdotool windowfocus "$WID" 2>/dev/null
+xdotool keydown Left
+sleep 3.7
+xdotool keyup Left
+# The win dialog follows the cargo's countdown in the target; a truck that stopped short gets a
+# short push now and then.
+for i in $(seq 30); do
+    sleep 0.5
+    import -window root "$DATA/probe.png" 2>/dev/null && cp "$DATA/probe.png" "$OUT/win.png" &&
+        has_color win 1045 140 2E9E5B && break
+    if [ $((i % 8)) -eq 0 ]; then
+        xdotool keydown Left
+        sleep 0.2
+        xdotool keyup Left
+    fi
+done
+sleep 4.5 # the five stars and the coins count up
+shot win
+expect_color win 1045 140 2E9E5B # the win dialog's Next button
+has_color win 450 700 CDEBF7 && fail "win still shows the level's sky: no win dialog"
+click 1200 140 # next
+sleep 2
+shot level2
+expect_color level2 450 700 CDEBF7 # the level's sky, no dialog over it
+DIFF=$(compare -metric AE "$OUT/level1.png" "$OUT/level2.png" null: 2>&1 | cut -d' ' -f1)
+[ "${DIFF%.*}" -gt 2000 ] 2>/dev/null || fail "level 2 looks like level 1 ($DIFF pixels differ)"
 click 735 85 # home
 sleep 1
 shot levels-again
@@ -92,4 +138,5 @@ CROP="$(wx 1280)x$(($(wy 230) - $(wy 715)))+$(($(wx 320) + X))+$(($(wy 715) + Y)
 DIFF=$(compare -metric AE "$DATA/labels-en.png" "$DATA/labels-ru.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 2000 ] 2>/dev/null || fail "the Russian lobby looks like the English one ($DIFF pixels differ)"
 lh_close_app
-echo "OK: screenshots in $OUT (lobby-en, settings, worlds, levels, level1, levels-again, lobby-ru)"
+echo "OK: screenshots in $OUT (lobby-en, settings, worlds, levels, level1, bridge, win, level2, levels-again,"
+echo "    lobby-ru)"

@@ -14,12 +14,14 @@
 namespace lh {
 
 void WorldOpenProgressInstaller::operator()(DiContainer& c) const {
+    // A headless run of one level has no world map, hence no worlds to offer.
+    auto* worlds = c.TryResolve<WorldsSettings>();
+    if (!worlds) return;
     auto* model = c.Resolve<PlayerGameModel>();
-    auto* worlds = c.Resolve<WorldsSettings>();
     auto* controller = c.Resolve<GameController>();
     auto* ui = c.Resolve<GameUIHandle>();
     auto* loader = c.Resolve<ISceneLoader>();
-    if (!model || !worlds || !controller || !ui || !loader) {
+    if (!model || !controller || !ui || !loader) {
         Log::Error(
             "GameLevelScene: the world offer needs the player model, worlds settings, level controller, "
             "level UI and scene loader");

@@ -8,8 +8,9 @@ class DiContainer;
 
 class WorldOpenProgressInstaller {
 public:
-    // Installs into the level scene's container (an Installer); logs and binds nothing when a
-    // collaborator is missing.
+    // Installs into the level scene's container (an Installer); binds nothing without worlds
+    // settings (a run without the world map), logs and binds nothing when another collaborator
+    // is missing.
     void operator()(DiContainer& container) const;
 };
 

@@ -27,7 +27,9 @@
 #include "game/level/play/PlaySceneSystemsInstaller.h"
 #include "game/level/play/Screenshoot.h"
 #include "game/level/play/WinDialog.h"
+#include "game/navigation/WorldOpenProgressInstaller.h"
 #include "game/routing/PathfinderController.h"
+#include "game/services/GameText.h"
 #include "game/vehicle/LevelVehicle.h"
 
 namespace lh {
@@ -122,7 +124,7 @@ void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     RectTransform* level = AddRect(scene, "LevelNumber", canvas, {0, 1}, {28, -24}, {220, 130});
     AddImage(level, kButton)->cornerRadius = 24;
     RectTransform* caption = AddRect(scene, "Caption", level->transform(), {0.5f, 1}, {0, -8}, {200, 40});
-    AddText(scene, caption->transform(), "LEVEL", 30, kInk);
+    AddText(scene, caption->transform(), GameText::Get("level.caption", "LEVEL"), 30, kInk);
     RectTransform* number = AddRect(scene, "Number", level->transform(), {0.5f, 0}, {0, 6}, {200, 84});
     parts.levelNumber = AddText(scene, number->transform(), "", 70, kInk);
 
@@ -222,9 +224,10 @@ RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, Te
 void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     Text *message = nullptr, *coins = nullptr;
     RectTransform* ask = DialogPanel(scene, canvas, "AskDialog", message, coins);
-    Button* yes = AddButton(scene, "Yes", ask->transform(), {0.5f, 0}, {-160, 40}, {260, 110}, "Yes", kAccent,
-                            Color::White());
-    Button* no = AddButton(scene, "No", ask->transform(), {0.5f, 0}, {160, 40}, {260, 110}, "No");
+    Button* yes = AddButton(scene, "Yes", ask->transform(), {0.5f, 0}, {-160, 40}, {260, 110},
+                            GameText::Get("dialog.yes", "Yes"), kAccent, Color::White());
+    Button* no = AddButton(scene, "No", ask->transform(), {0.5f, 0}, {160, 40}, {260, 110},
+                           GameText::Get("dialog.no", "No"));
     auto* askDialog = ask->gameObject().transform().Parent()->gameObject().AddComponent<AskDialog>();
     askDialog->SetDialogName("AskDialog");
     askDialog->SetCloseButton(no);
@@ -232,8 +235,10 @@ void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     parts.askDialog = askDialog;
 
     RectTransform* info = DialogPanel(scene, canvas, "MessageDialog", message, coins);
-    Button* ok = AddButton(scene, "Close", info->transform(), {0.5f, 0}, {-160, 40}, {260, 110}, "OK");
-    Button* ads = AddButton(scene, "Ads", info->transform(), {0.5f, 0}, {160, 40}, {260, 110}, "▶ Ad", kGold);
+    Button* ok = AddButton(scene, "Close", info->transform(), {0.5f, 0}, {-160, 40}, {260, 110},
+                           GameText::Get("dialog.ok", "OK"));
+    Button* ads = AddButton(scene, "Ads", info->transform(), {0.5f, 0}, {160, 40}, {260, 110},
+                            "▶ " + GameText::Get("dialog.ad", "Ad"), kGold);
     auto* messageDialog = info->gameObject().transform().Parent()->gameObject().AddComponent<MessageDialog>();
     messageDialog->SetDialogName("MessageDialog");
     messageDialog->SetCloseButton(ok);
@@ -252,7 +257,7 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     RectTransform* title = AddRect(scene, "Title", root, {0.5f, 1}, {0, -40}, {900, 110});
     dialog->levelNumber = AddText(scene, title->transform(), "Level", 86, Color::White());
     RectTransform* subtitle = AddRect(scene, "Subtitle", root, {0.5f, 1}, {0, -150}, {900, 60});
-    AddText(scene, subtitle->transform(), "DELIVERED!", 44, kGold);
+    AddText(scene, subtitle->transform(), GameText::Get("level.delivered", "DELIVERED!"), 44, kGold);
 
     RectTransform* stars = AddRect(scene, "Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
     for (int i = 0; i < 5; ++i) {
@@ -290,8 +295,8 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     home->OnClick.Add([handle] { handle->OnButtonHome(); });
     Button* replay = AddButton(scene, "Replay", root, {0.5f, 0}, {-80, 70}, {220, 140}, "↻");
     replay->OnClick.Add([handle] { handle->OnButtonRestartFromEndLevelDialog(); });
-    Button* next =
-        AddButton(scene, "Next", root, {0.5f, 0}, {240, 70}, {360, 140}, "NEXT ▶", kAccent, Color::White());
+    Button* next = AddButton(scene, "Next", root, {0.5f, 0}, {240, 70}, {360, 140},
+                             GameText::Get("level.next", "NEXT") + " ▶", kAccent, Color::White());
     next->OnClick.Add([handle] { handle->OnButtonNext(); });
 
     WinDialog::Parts parts;
@@ -328,7 +333,8 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
 
     GameObject* context = scene.CreateGameObject("SceneContext");
     context->AddComponent<SceneContext>(
-        app, std::vector<Installer>{PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui)});
+        app, std::vector<Installer>{PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui),
+                                    WorldOpenProgressInstaller()});
     scene.EndBatch();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameStar.h"
+#include "game/services/GameText.h"
 #include "game/services/SoundManager.h"
 
 namespace lh {
@@ -40,7 +41,9 @@ void WinDialog::FadeBackground() {
 void WinDialog::Show(int starsCount, int level, int coinsCount) {
     _coinsCount = _levelCoins = coinsCount;
     gameObject().SetActive(true);
-    if (levelNumber) levelNumber->text = Cat("Level ", level);
+    if (levelNumber)
+        levelNumber->text =
+            GameText::FormatText(GameText::Get("level.number", "Level {0}"), {std::to_string(level)});
     StartRoutine(RevealStars(starsCount));
     _countUp = StartRoutine(CountCoins(0, coinsCount));
     InitX2CoinsButton();

@@ -1,0 +1,154 @@
+// The real level scene inside a run of the whole game: a recorded solution played with touches
+// on screen wins the level, and the scene's labels come in the player's language.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Str.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestHarness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/level/play/AskDialog.h"
+#include "game/level/play/GameUIHandle.h"
+#include "game/level/play/MessageDialog.h"
+#include "game/level/play/WinDialog.h"
+#include "game/navigation/WorldOpenProgressUI.h"
+#include "game/progress/PlayerGameModel.h"
+#include "game/scenes/GameApplication.h"
+#include "game/scenes/GameLevelScene.h"
+#include "game/scenes/LevelRun.h"
+#include "engine/di/DiContainer.h"
+#include "tests/game/progress/TestDir.h"
+
+namespace lh {
+namespace {
+
+class GameLevelSceneRun : public testing::Test {
+protected:
+    GameLevelSceneRun() {
+        audio = AudioDevice::Open(harness.engine().time(), AudioBackend::Silent);
+        harness.engine().SetService<AudioDevice>(audio.get());
+    }
+    ~GameLevelSceneRun() override { app.reset(); }
+
+    // Starts a run of the game on the test's data directory and opens level `level` of simple.
+    void OpenLevel(const std::string& language, int level) {
+        app = std::make_unique<GameApplication>(
+            harness.engine(), GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
+        ASSERT_TRUE(app->Start());
+        Model().SetCurrentWorld(LevelsWorlds::simple);
+        Model().SetCurrentLevel(level);
+        harness.engine().scenes().LoadNow(GameLevelScene::Name);
+    }
+    PlayerGameModel& Model() { return *app->Container().Resolve<PlayerGameModel>(); }
+    GameUIHandle& UI() { return *GameUIHandle::instance(harness.scene()); }
+    std::string Label(Transform& root, const char* path) {
+        Transform* at = root.Find(path);
+        const Text* text = at ? at->gameObject().GetComponentInChildren<Text>(true) : nullptr;
+        return text ? text->text : "<none>";
+    }
+
+    // Plays the level's recorded solution as the player would: touches at the screen points of
+    // its world positions and the move buttons pressed with the mouse; true once the win
+    // dialog is open.
+    bool PlaySolution(int level) {
+        std::ifstream in(
+            Cat(LINEHAUL_SOURCE_DIR, "/tests/solutions/level", level < 10 ? "0" : "", level, ".json"));
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::vector<LevelInputStep> steps;
+        std::string error;
+        if (!LevelRun::ParseInput(text.str(), steps, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        const std::vector<int> frames = LevelRun::StepFrames(steps);
+        const int start = harness.FrameNumber();
+        for (size_t i = 0; i < steps.size(); ++i)
+            harness.At(start + frames[i], [this, step = steps[i]] { Feed(step); });
+        return harness.AdvanceUntil([this] { return UI().WinDialog()->gameObject().ActiveSelf(); }, 30 * 60);
+    }
+    void Feed(const LevelInputStep& step) {
+        Input& in = harness.input();
+        const Vec2 screen = Camera::Main(harness.scene())->WorldToScreen({step.position, 0});
+        switch (step.kind) {
+            case LevelInputStep::Kind::Down:
+                in.FeedTouch(0, _fingerAt = screen, TouchPhase::Began);
+                break;
+            case LevelInputStep::Kind::Move:
+                in.FeedTouch(0, _fingerAt = screen, TouchPhase::Moved);
+                break;
+            case LevelInputStep::Kind::Up:
+                in.FeedTouch(0, _fingerAt, TouchPhase::Ended);
+                break;
+            case LevelInputStep::Kind::Press:
+                in.FeedMouseMove(GameLevelScene::MoveButtonScreenCenter(harness.scene(), step.button));
+                in.FeedMouseButton(0, true);
+                break;
+            case LevelInputStep::Kind::Release:
+                in.FeedMouseButton(0, false);
+                break;
+        }
+    }
+
+    TestHarness harness;
+    TestDir dir;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<GameApplication> app;
+    Vec2 _fingerAt;
+};
+
+TEST_F(GameLevelSceneRun, WinningLevelThreeOffersTheNextWorld) {
+    OpenLevel("en", 3);
+    // Levels 1 and 2 with 3 stars each: 6 of the 15 stars that open underwater.
+    Model().SolvedLevels.AddLevel({LevelsWorlds::simple, 1, 3, 50}, 0);
+    Model().SolvedLevels.AddLevel({LevelsWorlds::simple, 2, 3, 50}, 0);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(3));
+    EXPECT_EQ(Label(UI().WinDialog()->transform(), "Title"), "Level 3");
+
+    harness.Advance(2);
+    auto* panel = harness.scene().FindObjectOfType<WorldOpenProgressUI>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->transform().IsChildOf(UI().WinDialog()->WorldProgressParent()->transform()));
+    EXPECT_EQ(panel->ProgressText()->text, "6/15");
+    const int after = Model().SolvedLevels.GetStarsByWorld(LevelsWorlds::simple);
+    ASSERT_GT(after, 6);
+    harness.AdvanceSeconds(2);
+    EXPECT_EQ(panel->ProgressText()->text, Cat(after, "/15"));
+    EXPECT_FALSE(panel->Play()->gameObject().ActiveSelf());
+}
+
+TEST_F(GameLevelSceneRun, BelowTheOffersFirstLevelNothingIsOffered) {
+    OpenLevel("en", 1);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(1));
+    harness.Advance(2);
+    EXPECT_EQ(harness.scene().FindObjectOfType<WorldOpenProgressUI>(true), nullptr);
+}
+
+TEST_F(GameLevelSceneRun, TheLabelsSpeakThePlayersLanguage) {
+    OpenLevel("ru", 1);
+    harness.Advance(2);
+    Transform& canvas = UI().transform();
+    EXPECT_EQ(Label(canvas, "LevelNumber/Caption"), "УРОВЕНЬ");
+    Transform& win = UI().WinDialog()->transform();
+    EXPECT_EQ(Label(win, "Subtitle"), "ДОСТАВЛЕНО!");
+    EXPECT_EQ(Label(win, "Next"), "ДАЛЕЕ ▶");
+    EXPECT_EQ(Label(UI().AskDialog()->transform(), "Panel/Yes"), "Да");
+    EXPECT_EQ(Label(UI().AskDialog()->transform(), "Panel/No"), "Нет");
+    EXPECT_EQ(Label(UI().MessageDialog()->transform(), "Panel/Close"), "ОК");
+    EXPECT_EQ(Label(UI().MessageDialog()->transform(), "Panel/Ads"), "▶ Реклама");
+    UI().WinDialog()->Show(3, 7, 0);
+    EXPECT_EQ(Label(win, "Title"), "Уровень 7");
+}
+
+}  // namespace
+}  // namespace lh
