@@ -1,5 +1,7 @@
 #include "game/scenes/GameLevelScene.h"
 
+#include "game/navigation/MenuWidgets.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -43,24 +45,9 @@ const Color kAccent = Color::Hex(0x2E9E5B);
 const Color kGold = Color::Hex(0xFFC83D);
 const Color kPanel = Color::Hex(0x16324A);
 
-// A UI child anchored at `anchor` of its parent (fractions), its pivot there too, placed at
-// `offset` from that point.
-RectTransform* AddRect(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset,
-                       Vec2 size) {
-    GameObject* go = scene.CreateGameObject(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->pivot = anchor;
-    rt->anchoredPosition = offset;
-    rt->sizeDelta = size;
-    return rt;
-}
-
+// The level's images keep the smaller corner radius of the in-play look.
 Image* AddImage(RectTransform* rt, Color color, ImageShape shape = ImageShape::RoundedRect) {
-    auto* image = rt->gameObject().AddComponent<Image>();
-    image->color = color;
-    image->shape = shape;
-    return image;
+    return MenuWidgets::AddImage(rt, color, shape, 16);
 }
 
 Text* AddText(Scene& scene, Transform& parent, const std::string& text, float size, Color color,
@@ -80,7 +67,7 @@ Text* AddText(Scene& scene, Transform& parent, const std::string& text, float si
 // A rounded button with a label.
 Button* AddButton(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
                   const std::string& label, Color color = kButton, Color labelColor = kInk) {
-    RectTransform* rt = AddRect(scene, name, parent, anchor, offset, size);
+    RectTransform* rt = MenuWidgets::AddRect(scene, name, parent, anchor, offset, size);
     Image* image = AddImage(rt, color);
     image->cornerRadius = 28;
     image->outlineWidth = 4;
@@ -121,26 +108,31 @@ DrawLineManager* BuildDrawing(Scene& scene) {
 
 // Level number (top left) and star counter with its flash (top right).
 void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
-    RectTransform* level = AddRect(scene, "LevelNumber", canvas, {0, 1}, {28, -24}, {220, 130});
+    RectTransform* level = MenuWidgets::AddRect(scene, "LevelNumber", canvas, {0, 1}, {28, -24}, {220, 130});
     AddImage(level, kButton)->cornerRadius = 24;
-    RectTransform* caption = AddRect(scene, "Caption", level->transform(), {0.5f, 1}, {0, -8}, {200, 40});
+    RectTransform* caption =
+        MenuWidgets::AddRect(scene, "Caption", level->transform(), {0.5f, 1}, {0, -8}, {200, 40});
     AddText(scene, caption->transform(), GameText::Get("level.caption", "LEVEL"), 30, kInk);
-    RectTransform* number = AddRect(scene, "Number", level->transform(), {0.5f, 0}, {0, 6}, {200, 84});
+    RectTransform* number =
+        MenuWidgets::AddRect(scene, "Number", level->transform(), {0.5f, 0}, {0, 6}, {200, 84});
     parts.levelNumber = AddText(scene, number->transform(), "", 70, kInk);
 
-    RectTransform* stars = AddRect(scene, "Stars", canvas, {1, 1}, {-28, -24}, {250, 130});
+    RectTransform* stars = MenuWidgets::AddRect(scene, "Stars", canvas, {1, 1}, {-28, -24}, {250, 130});
     AddImage(stars, kButton)->cornerRadius = 24;
-    RectTransform* flash = AddRect(scene, "Flash", stars->transform(), {0.3f, 0.5f}, {0, 0}, {120, 120});
+    RectTransform* flash =
+        MenuWidgets::AddRect(scene, "Flash", stars->transform(), {0.3f, 0.5f}, {0, 0}, {120, 120});
     Image* flashImage = AddImage(flash, kGold.WithAlpha(0), ImageShape::Circle);
     flashImage->raycastTarget = false;
     flashImage->SetEnabled(false);
     auto* effect = flash->gameObject().AddComponent<AddStarEffect>();
     effect->image = flashImage;
     effect->rt = flash;
-    RectTransform* icon = AddRect(scene, "Icon", stars->transform(), {0, 0.5f}, {16, 0}, {100, 110});
+    RectTransform* icon =
+        MenuWidgets::AddRect(scene, "Icon", stars->transform(), {0, 0.5f}, {16, 0}, {100, 110});
     AddText(scene, icon->transform(), "★", 92, kGold);
     // The counter takes the first text among its children: the count.
-    RectTransform* count = AddRect(scene, "Count", stars->transform(), {1, 0.5f}, {-16, 0}, {120, 110});
+    RectTransform* count =
+        MenuWidgets::AddRect(scene, "Count", stars->transform(), {1, 0.5f}, {-16, 0}, {120, 110});
     count->gameObject().AddComponent<GameSceneStars>();
     AddText(scene, count->transform(), "5", 76, kInk);
 }
@@ -148,8 +140,8 @@ void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
 // The band at the bottom: the move buttons at the sides, home, restart, hint and magnifier
 // in the middle.
 void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
-    RectTransform* band =
-        AddRect(scene, "MenuBand", canvas, {0.5f, 0}, {0, 0}, {1920, GameLevelScene::MenuBandHeight});
+    RectTransform* band = MenuWidgets::AddRect(scene, "MenuBand", canvas, {0.5f, 0}, {0, 0},
+                                               {1920, GameLevelScene::MenuBandHeight});
     AddImage(band, kBand, ImageShape::Rect)->raycastTarget = false;
 
     GameObject* horizontal = scene.CreateGameObject("HorizontalInput", &canvas);
@@ -188,14 +180,15 @@ void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHan
     parts.helpButton = help;
 
     RectTransform* magnifier =
-        AddRect(scene, "Magnifier", band->transform(), {0.5f, 0.5f}, {225, 0}, {130, 130});
+        MenuWidgets::AddRect(scene, "Magnifier", band->transform(), {0.5f, 0.5f}, {225, 0}, {130, 130});
     Image* back = AddImage(magnifier, kButton);
     back->cornerRadius = 28;
     back->outlineWidth = 4;
     back->outlineColor = kInk;
     auto* toggle = magnifier->gameObject().AddComponent<Toggle>();
     toggle->targetGraphic = back;
-    RectTransform* on = AddRect(scene, "On", magnifier->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96});
+    RectTransform* on =
+        MenuWidgets::AddRect(scene, "On", magnifier->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96});
     Image* onImage = AddImage(on, kAccent, ImageShape::Circle);
     onImage->raycastTarget = false;
     toggle->graphic = onImage;
@@ -209,13 +202,16 @@ RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, Te
     go->AddComponent<RectTransform>()->Stretch();
     AddImage(go->GetComponent<RectTransform>(), Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     go->AddComponent<CanvasGroup>();
-    RectTransform* panel = AddRect(scene, "Panel", go->transform(), {0.5f, 0.5f}, {0, 0}, {900, 520});
+    RectTransform* panel =
+        MenuWidgets::AddRect(scene, "Panel", go->transform(), {0.5f, 0.5f}, {0, 0}, {900, 520});
     Image* back = AddImage(panel, kPanel);
     back->cornerRadius = 36;
-    RectTransform* text = AddRect(scene, "Message", panel->transform(), {0.5f, 1}, {0, -50}, {800, 220});
+    RectTransform* text =
+        MenuWidgets::AddRect(scene, "Message", panel->transform(), {0.5f, 1}, {0, -50}, {800, 220});
     message = AddText(scene, text->transform(), "", 46, Color::White());
     message->wrap = true;
-    RectTransform* purse = AddRect(scene, "Coins", panel->transform(), {0.5f, 0.5f}, {0, -40}, {400, 70});
+    RectTransform* purse =
+        MenuWidgets::AddRect(scene, "Coins", panel->transform(), {0.5f, 0.5f}, {0, -40}, {400, 70});
     coins = AddText(scene, purse->transform(), "0", 44, kGold);
     go->SetActive(false);
     return panel;
@@ -254,15 +250,15 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     auto* dialog = go->AddComponent<WinDialog>();
     Transform& root = go->transform();
 
-    RectTransform* title = AddRect(scene, "Title", root, {0.5f, 1}, {0, -40}, {900, 110});
+    RectTransform* title = MenuWidgets::AddRect(scene, "Title", root, {0.5f, 1}, {0, -40}, {900, 110});
     dialog->levelNumber = AddText(scene, title->transform(), "Level", 86, Color::White());
-    RectTransform* subtitle = AddRect(scene, "Subtitle", root, {0.5f, 1}, {0, -150}, {900, 60});
+    RectTransform* subtitle = MenuWidgets::AddRect(scene, "Subtitle", root, {0.5f, 1}, {0, -150}, {900, 60});
     AddText(scene, subtitle->transform(), GameText::Get("level.delivered", "DELIVERED!"), 44, kGold);
 
-    RectTransform* stars = AddRect(scene, "Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
+    RectTransform* stars = MenuWidgets::AddRect(scene, "Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
     for (int i = 0; i < 5; ++i) {
-        RectTransform* star =
-            AddRect(scene, "Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 170.f, 0}, {150, 150});
+        RectTransform* star = MenuWidgets::AddRect(scene, "Star", stars->transform(), {0.5f, 0.5f},
+                                                   {(i - 2) * 170.f, 0}, {150, 150});
         Text* glyph = AddText(scene, star->transform(), "★", 140, kGold);
         glyph->color.a = 0;
         glyph->transform().SetLocalScale({0.3f, 0.3f, 1});
@@ -272,21 +268,24 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     dialog->stars = &stars->gameObject();
 
     // The picture of the won level, with its tick.
-    RectTransform* shot = AddRect(scene, "Screenshot", root, {0.5f, 0.5f}, {0, -40}, {576, 324});
+    RectTransform* shot = MenuWidgets::AddRect(scene, "Screenshot", root, {0.5f, 0.5f}, {0, -40}, {576, 324});
     Image* picture = AddImage(shot, Color::White().WithAlpha(0), ImageShape::Rect);
     picture->preserveAspect = true;
-    RectTransform* tick = AddRect(scene, "Done", shot->transform(), {1, 1}, {30, 30}, {110, 110});
+    RectTransform* tick =
+        MenuWidgets::AddRect(scene, "Done", shot->transform(), {1, 1}, {30, 30}, {110, 110});
     Text* tickImage = AddText(scene, tick->transform(), "✔", 100, kAccent.WithAlpha(0));
     if (Screenshoot* screenshoot = Screenshoot::instance(scene)) {
         screenshoot->img = picture;
         screenshoot->doneIco = tickImage;
     }
 
-    RectTransform* coins = AddRect(scene, "Coins", root, {0.5f, 0}, {0, 250}, {500, 90});
+    RectTransform* coins = MenuWidgets::AddRect(scene, "Coins", root, {0.5f, 0}, {0, 250}, {500, 90});
     AddImage(coins, Color::Black().WithAlpha(0.25f))->cornerRadius = 40;
-    RectTransform* coin = AddRect(scene, "Coin", coins->transform(), {0, 0.5f}, {20, 0}, {64, 64});
+    RectTransform* coin =
+        MenuWidgets::AddRect(scene, "Coin", coins->transform(), {0, 0.5f}, {20, 0}, {64, 64});
     AddImage(coin, kGold, ImageShape::Circle);
-    RectTransform* amount = AddRect(scene, "Amount", coins->transform(), {0.5f, 0.5f}, {30, 0}, {380, 90});
+    RectTransform* amount =
+        MenuWidgets::AddRect(scene, "Amount", coins->transform(), {0.5f, 0.5f}, {30, 0}, {380, 90});
     dialog->coinsText = AddText(scene, amount->transform(), "+0", 60, Color::White());
     dialog->coinsParent = &coins->gameObject();
 
@@ -300,8 +299,10 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     next->OnClick.Add([handle] { handle->OnButtonNext(); });
 
     WinDialog::Parts parts;
-    parts.giftDialogParent = AddRect(scene, "GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    parts.worldProgressParent = AddRect(scene, "WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
+    parts.giftDialogParent =
+        MenuWidgets::AddRect(scene, "GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
+    parts.worldProgressParent =
+        MenuWidgets::AddRect(scene, "WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
     Button* x2 = AddButton(scene, "X2Coins", root, {0.5f, 0}, {380, 250}, {200, 90}, "x2", kGold);
     parts.x2CoinsButton = &x2->gameObject();
     dialog->SetParts(parts);
