@@ -50,17 +50,11 @@ Image* AddImage(RectTransform* rt, Color color, ImageShape shape = ImageShape::R
     return MenuWidgets::AddImage(rt, color, shape, 16);
 }
 
+// A bold label filling its parent, at a fixed size (the in-play texts do not shrink to fit).
 Text* AddText(Scene& scene, Transform& parent, const std::string& text, float size, Color color,
               TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject* go = scene.CreateGameObject("Text", &parent);
-    go->AddComponent<RectTransform>()->Stretch();
-    auto* label = go->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = true;
-    label->alignment = alignment;
-    label->color = color;
-    label->wrap = false;
+    Text* label = MenuWidgets::AddLabel(scene, parent, text, size, color, alignment);
+    label->bestFit = false;
     return label;
 }
 
