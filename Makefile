@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps configure build run test bench asan-test fuzz clean format
+.PHONY: deps configure build run test bench asan-test fuzz fuzz-smoke clean format
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,13 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(MAKE) --no-print-directory fuzz-smoke
+
+# A short libFuzzer run of every fuzz target when clang with libFuzzer is installed (the seed
+# replays in the tests above run either way).
+fuzz-smoke:
+	@if scripts/has-libfuzzer; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; \
+	else echo "fuzz-smoke: no clang with libFuzzer here; only the seed replays ran"; fi
 
 bench: build
 	$(BUILD)/bench/linehaul_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -46,4 +53,4 @@ format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
