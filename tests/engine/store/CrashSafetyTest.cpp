@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -72,6 +73,7 @@ TEST(CrashSafetyTest, KilledWritersLeaveEveryKeyAtItsLastFlushedOrPreviousValue)
     std::uniform_int_distribution<int> delayMicros(0, 25'000);
     int reported = 0;
     int lastGeneration = 0;
+    int lastSealed = 0;
     for (int kill = 0; kill < 25; ++kill) {
         SCOPED_TRACE(Cat("kill ", kill));
         int pipeFds[2];
@@ -95,9 +97,10 @@ TEST(CrashSafetyTest, KilledWritersLeaveEveryKeyAtItsLastFlushedOrPreviousValue)
 
         PlainStore plain(dir.Path());
         const int generation = plain.GetInt("generation");
-        // Everything reported as flushed is there; at most the flush in progress went further.
+        // Everything reported as flushed is there; at most the flush in progress went further than
+        // what was known before (the previous writer's last flush may not have been reported).
         EXPECT_GE(generation, reported);
-        EXPECT_LE(generation, reported + 1);
+        EXPECT_LE(generation, std::max(reported, lastGeneration) + 1);
         EXPECT_GE(generation, lastGeneration);
         lastGeneration = generation;
         for (int k = 0; k < kPlainKeys; ++k) {
@@ -117,11 +120,13 @@ TEST(CrashSafetyTest, KilledWritersLeaveEveryKeyAtItsLastFlushedOrPreviousValue)
             EXPECT_LE(generation, 1);
         } else {
             ASSERT_EQ(read, EncryptedStore::ReadStatus::Ok);
-            // The sealed store is flushed right after the plain one.
+            // The sealed store is flushed right after the plain one, so it holds every reported
+            // generation, never goes back, and never runs ahead of the plain store.
             const std::optional<int> sealedGeneration = GenerationOf(text, kPlainKeys);
             ASSERT_TRUE(sealedGeneration.has_value());
-            EXPECT_GE(*sealedGeneration, std::max(reported, generation - 1));
+            EXPECT_GE(*sealedGeneration, std::max(reported, lastSealed));
             EXPECT_LE(*sealedGeneration, generation);
+            lastSealed = *sealedGeneration;
         }
         EXPECT_FALSE(PlainStore(dir.File("unflushed")).HasKey("pending"));
     }
