@@ -38,7 +38,7 @@ public:
     static constexpr float SideMargin = 1.0f;
     static constexpr float FarMargin = 12.0f;
     static constexpr float UpsideDownDegrees = 120.0f;
-    static constexpr float RestSeconds = 0.75f;
+    static constexpr float RestSeconds = 0.5f;
     // Slower than this (units per second, degrees per second) counts as still.
     static constexpr float RestSpeed = 0.15f;
     static constexpr float RestTurnSpeed = 15.0f;
