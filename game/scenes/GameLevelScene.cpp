@@ -208,10 +208,12 @@ void BuildTryAgainBanner(Scene& scene, Transform& canvas, Button* restart) {
     back->raycastTarget = false;
     RectTransform* title =
         MenuWidgets::AddRect(scene, "Title", panel->transform(), {0.5f, 1}, {0, -14}, {880, 96});
-    AddText(scene, title->transform(), GameText::Get("level.fail.title", "TRY AGAIN"), 76, kGold);
+    // Long translations shrink to fit.
+    MenuWidgets::AddLabel(scene, title->transform(), GameText::Get("level.fail.title", "TRY AGAIN"), 76,
+                          kGold);
     RectTransform* reason =
         MenuWidgets::AddRect(scene, "Reason", panel->transform(), {0.5f, 0}, {0, 18}, {880, 64});
-    Text* reasonText = AddText(scene, reason->transform(), "", 42, Color::White());
+    Text* reasonText = MenuWidgets::AddLabel(scene, reason->transform(), "", 42, Color::White());
     root->AddComponent<TryAgainBanner>()->SetParts(&panel->gameObject(), reasonText, restart);
 }
 
