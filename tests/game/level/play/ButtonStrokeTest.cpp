@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/game/level/play/LevelSceneFixture.h"
 
 using namespace lh;
@@ -39,10 +37,6 @@ protected:
     }
 
     Vec2 CanvasToScreen(Vec2 at) { return canvas->CanvasToScreen(at); }
-    Vec2 ScreenCenter(const std::string& name) {
-        const RectTransform* rt = scene().Find(name)->GetComponent<RectTransform>();
-        return CanvasToScreen(rt->CanvasRect().Center());
-    }
 
     // A press at a screen point that slides at 10 units a second, one sample a frame with a
     // little jitter, to a world point, and is released there; runs until a second after.

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/play/LevelFailWatcher.h"
 #include "game/level/play/TryAgainBanner.h"
@@ -84,11 +82,6 @@ protected:
     Rigidbody2D* CargoBody() { return Controller()->cargo->GetComponent<Rigidbody2D>(); }
     GameObject* Restart() { return scene().Find("Restart"); }
 
-    // Screen pixel of the centre of a screen object.
-    Vec2 ScreenCenter(const std::string& name) {
-        const RectTransform* rt = scene().Find(name)->GetComponent<RectTransform>();
-        return rt->RootCanvas()->CanvasToScreen(rt->CanvasRect().Center());
-    }
     // The mouse pressed on a screen object now and released after whole seconds.
     void HoldButton(const std::string& name, float seconds) {
         const int frame = harness.FrameNumber();
