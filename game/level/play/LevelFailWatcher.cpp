@@ -54,14 +54,18 @@ void LevelFailWatcher::MeasureLevel() {
 
 void LevelFailWatcher::Update() {
     if (!_hasBounds) return;
-    StopFarBodies();
+    const float dt = time().DeltaTime();
+    _farScanIn -= dt;
+    if (_farScanIn <= 0) {
+        StopFarBodies();
+        _farScanIn = FarScanSeconds;
+    }
     const GameController* controller = _controller.Get();
     if (!controller) return;
     const LevelVehicle* levelVehicle = controller->GetLevelVehicle();
     const PlayLevelVehicle* vehicle = levelVehicle ? levelVehicle->Vehicle() : nullptr;
     Rigidbody2D* truck = vehicle ? vehicle->GetComponent<Rigidbody2D>() : nullptr;
     Rigidbody2D* cargo = controller->cargo ? controller->cargo->GetComponent<Rigidbody2D>() : nullptr;
-    const float dt = time().DeltaTime();
     CountStill(truck, dt, _truckStill);
     CountStill(cargo, dt, _cargoStill);
     const LevelFailure now = Judge(*controller, truck, cargo);

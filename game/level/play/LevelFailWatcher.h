@@ -17,8 +17,8 @@
 // win is confirmed, or while time or the level's objects are frozen (the clock of "still" runs
 // on game time and only for moving bodies). A loss ends when its rule no longer holds.
 //
-// Bodies far outside the level (FarMargin beyond its area) leave the simulation, so a truck that
-// left the level does not fall for ever.
+// Bodies far outside the level (FarMargin beyond its area, looked for every FarScanSeconds)
+// leave the simulation, so a truck that left the level does not fall for ever.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -44,6 +44,8 @@ public:
     static constexpr float RestTurnSpeed = 15.0f;
     static constexpr float PitReach = 3.0f;
     static constexpr float WallRise = 1.2f;
+    // How often far bodies are looked for, seconds of game time (a scan visits every component).
+    static constexpr float FarScanSeconds = 0.25f;
 
     // The loss began (its reason) or ended (none).
     Event<LevelFailure> OnFailureChanged;
@@ -78,6 +80,7 @@ private:
     LevelFailure _failure = LevelFailure::none;
     float _truckStill = 0;
     float _cargoStill = 0;
+    float _farScanIn = 0;
 };
 
 }  // namespace lh
