@@ -280,7 +280,7 @@ TEST_F(LevelFailTest, BodiesFarBelowTheLevelLeaveTheSimulation) {
     Load(kPitLevel);
     HoldButton("MoveLeft", 3);
     ASSERT_TRUE(UntilBelow(TruckBody(), -8 - LevelFailWatcher::FarMargin, 6));
-    harness.Advance(2);
+    Seconds(LevelFailWatcher::FarScanSeconds + 0.05f);
     std::vector<Rigidbody2D*> vehicle = TruckBody()->gameObject().GetComponentsInChildren<Rigidbody2D>();
     ASSERT_GE(vehicle.size(), 3u);  // the chassis and its wheels
     std::vector<float> heights;
