@@ -13,9 +13,10 @@
 // - Stuck in a pit: the cargo has lain still for RestSeconds, apart from the truck, lower than
 //   the target square, between static walls no farther than PitReach to either side at
 //   WallRise above its centre, and the truck is not down in that pit with it.
-// Nothing is judged while the cargo is in the target (its countdown may still win), once the
-// win is confirmed, or while time or the level's objects are frozen (the clock of "still" runs
-// on game time and only for moving bodies). A loss ends when its rule no longer holds.
+// Nothing is called lost while the cargo is in the target (its countdown may still win) or once
+// the win is confirmed. "Still" is counted on game time and only for dynamic bodies, so frozen
+// time or objects frozen for a stroke never start a loss. A loss ends when its situation does:
+// the body back inside the level's area, the truck off its roof, the cargo out of the pit.
 //
 // Bodies far outside the level (FarMargin beyond its area, looked for every FarScanSeconds)
 // leave the simulation, so a truck that left the level does not fall for ever.
