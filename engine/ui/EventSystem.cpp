@@ -66,6 +66,13 @@ bool EventSystem::IsPointerOverUI(int pointerId) {
     return Raycast(at) != nullptr;
 }
 
+Component* EventSystem::ControlAt(Vec2 screen) {
+    Graphic* hit = Raycast(screen);
+    GameObject* go = hit ? &hit->gameObject() : nullptr;
+    if (Component* down = FindHandler<IPointerDownHandler>(go)) return down;
+    return FindHandler<IPointerClickHandler>(go);
+}
+
 void EventSystem::AfterUpdate() {
     const Input& in = _scene.engine().input();
     Vec2 at = in.MousePosition();

@@ -39,6 +39,9 @@ public:
     bool IsPointerOverUI(int pointerId = 0);
     // True while a press that began over the UI is held.
     bool IsPressActive() const { return _pressed; }
+    // The component a press at a screen point would go to (its pointer-down handler, else its
+    // click handler), or null when the point is over no interactable control.
+    Component* ControlAt(Vec2 screen);
 
 private:
     void Press(Vec2 at);

@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Prefab.h"
+#include "engine/ui/EventSystem.h"
 #include "game/drawing/BezierPath.h"
 #include "game/drawing/DrawPointEvent.h"
 #include "game/drawing/DynamicTag.h"
@@ -79,7 +80,10 @@ void DrawLineManager::Update() {
     if (!in) return;
     const Vec3 p = GetRawPosition();
     if (in->isDown()) {
-        if (!DrawablePosition(p)) {
+        if (PressOnControl(*in)) {
+            // The press belongs to the button it began on, wherever the finger slides to.
+            _lineState = LineStates::empty;
+        } else if (!DrawablePosition(p)) {
             _lineState = LineStates::hold;
         } else {
             _lineState = LineStates::draw;
@@ -99,6 +103,11 @@ void DrawLineManager::Update() {
             _router->OnNextPoint(p.xy());
         }
     }
+}
+
+bool DrawLineManager::PressOnControl(const InputSystem& in) const {
+    EventSystem* events = scene().FindSystem<EventSystem>();
+    return events && events->ControlAt(in.touchPosition);
 }
 
 bool DrawLineManager::CreateLineObject(LineParts& out) {

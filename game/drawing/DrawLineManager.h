@@ -1,6 +1,7 @@
 #pragma once
 // Turns finger strokes into line bodies. Every frame it reads the tracked touch, decides when a
-// stroke may start (never on or below the menu band) and hands each sample to the stroke
+// stroke may start (never on or below the menu band, never from a press that began on a UI
+// control, even when it slides into the drawable area) and hands each sample to the stroke
 // router on the same object, which calls back: on the first accepted point the level's dynamic
 // objects freeze and a line object is made from the template; every change redraws the line;
 // on release the line is rounded, outlined and becomes a solid body, and the objects move on.
@@ -105,6 +106,8 @@ protected:
 private:
     // Touch position in the world (z 0), shifted by pointShift.
     Vec3 GetRawPosition();
+    // The touch began on a UI control (a button, a toggle): such a press never draws.
+    bool PressOnControl(const InputSystem& in) const;
     void FindDynamic();
     // Freezes (static) or releases (dynamic) the collected bodies.
     void DynamicIsKinematic(bool isKinematic);

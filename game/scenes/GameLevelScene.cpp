@@ -25,9 +25,11 @@
 #include "game/level/play/GameSceneStars.h"
 #include "game/level/play/GameStar.h"
 #include "game/level/play/GameUIHandle.h"
+#include "game/level/play/LevelFailWatcher.h"
 #include "game/level/play/MessageDialog.h"
 #include "game/level/play/PlaySceneSystemsInstaller.h"
 #include "game/level/play/Screenshoot.h"
+#include "game/level/play/TryAgainBanner.h"
 #include "game/level/play/WinDialog.h"
 #include "game/navigation/WorldOpenProgressInstaller.h"
 #include "game/routing/PathfinderController.h"
@@ -132,8 +134,8 @@ void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
 }
 
 // The band at the bottom: the move buttons at the sides, home, restart, hint and magnifier
-// in the middle.
-void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
+// in the middle; returns the restart button.
+Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
     RectTransform* band = MenuWidgets::AddRect(scene, "MenuBand", canvas, {0.5f, 0}, {0, 0},
                                                {1920, GameLevelScene::MenuBandHeight});
     AddImage(band, kBand, ImageShape::Rect)->raycastTarget = false;
@@ -188,6 +190,31 @@ void BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHan
     toggle->graphic = onImage;
     AddText(scene, magnifier->transform(), "⊕", 72, kInk);
     parts.magnifierToggle = toggle;
+    return restart;
+}
+
+// The try-again banner at the top middle, hidden until the level is lost, and the watcher
+// that decides when it is.
+void BuildTryAgainBanner(Scene& scene, Transform& canvas, Button* restart) {
+    scene.CreateGameObject("LevelFailWatcher")->AddComponent<LevelFailWatcher>();
+    GameObject* root = scene.CreateGameObject("TryAgain", &canvas);
+    root->AddComponent<RectTransform>()->Stretch();
+    RectTransform* panel =
+        MenuWidgets::AddRect(scene, "Banner", root->transform(), {0.5f, 1}, {0, -30}, {940, 190});
+    Image* back = AddImage(panel, kPanel.WithAlpha(0.94f));
+    back->cornerRadius = 36;
+    back->outlineWidth = 6;
+    back->outlineColor = kGold;
+    back->raycastTarget = false;
+    RectTransform* title =
+        MenuWidgets::AddRect(scene, "Title", panel->transform(), {0.5f, 1}, {0, -14}, {880, 96});
+    // Long translations shrink to fit.
+    MenuWidgets::AddLabel(scene, title->transform(), GameText::Get("level.fail.title", "TRY AGAIN"), 76,
+                          kGold);
+    RectTransform* reason =
+        MenuWidgets::AddRect(scene, "Reason", panel->transform(), {0.5f, 0}, {0, 18}, {880, 64});
+    Text* reasonText = MenuWidgets::AddLabel(scene, reason->transform(), "", 42, Color::White());
+    root->AddComponent<TryAgainBanner>()->SetParts(&panel->gameObject(), reasonText, restart);
 }
 
 // A panel dialog with a message, the coins and its buttons, hidden until shown.
@@ -320,7 +347,7 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     Transform& canvas = canvasObject->transform();
     GameUIHandle::Parts parts;
     BuildTopBar(scene, canvas, parts);
-    BuildBottomBar(scene, canvas, *ui, parts);
+    BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts));
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);
     BuildDialogs(scene, canvas, parts);
     ui->SetParts(parts);

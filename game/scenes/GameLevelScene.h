@@ -1,8 +1,9 @@
 #pragma once
 // Builds the level scene "GameLevelScene": the camera, the drawing controller with its input
 // and path finder, the level vehicle, the level controller, the level screen (level number,
-// star counter, move buttons, home, restart, hint, magnifier) with its win and ask dialogs,
-// and the scene container with the level's installer. The level itself is loaded by the level
+// star counter, move buttons, home, restart, hint, magnifier) with its win and ask dialogs and
+// the try-again banner with the failure watcher behind it, and the scene container with the
+// level's installer. The level itself is loaded by the level
 // controller when the scene starts.
 #include "engine/core/Math.h"
 #include "game/level/play/DurectionTruck.h"

@@ -227,6 +227,22 @@ TEST(EventSystem, TopMostTargetWins) {
     EXPECT_FALSE(ui.scene().System<EventSystem>().IsPointerOverUI(0));
 }
 
+TEST(EventSystem, ControlAtNamesTheControlAPressWouldReachAndNothingElse) {
+    UiTestScene ui;
+    Button* button = MakeButton(ui, "Button", {0, 0, 200, 200});
+    auto* label =
+        ui.Rect("Label", {20, 20, 100, 100}, &button->gameObject())->gameObject().AddComponent<Text>();
+    label->raycastTarget = true;
+    ui.Panel("Picture", {400, 0, 200, 200});
+    auto* toggle = ui.Panel("Toggle", {800, 0, 200, 200})->AddComponent<Toggle>();
+    EventSystem& events = ui.scene().System<EventSystem>();
+    EXPECT_EQ(events.ControlAt({150, 150}), button);
+    EXPECT_EQ(events.ControlAt({50, 50}), button);  // through its label
+    EXPECT_EQ(events.ControlAt({900, 100}), toggle);
+    EXPECT_EQ(events.ControlAt({500, 100}), nullptr);  // a plain picture is no control
+    EXPECT_EQ(events.ControlAt({1500, 900}), nullptr);
+}
+
 TEST(Toggle, ValueChangedFiresOnlyOnChange) {
     UiTestScene ui;
     auto* toggle = ui.Panel("Toggle", {0, 0, 100, 100})->AddComponent<Toggle>();

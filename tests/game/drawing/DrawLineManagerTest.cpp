@@ -5,6 +5,10 @@
 #include "engine/core/LogCapture.h"
 #include "game/drawing/LineOutline.h"
 #include "game/drawing/SmoothingLine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/drawing/DrawingTestScene.h"
 
 namespace lh::test {
@@ -124,6 +128,45 @@ TEST(DrawLineManagerTest, ReleaseOnTheBandKeepsHoldAndTheNextTouchDecidesAgain) 
     t.Down(6, {0, 1});
     t.Run(1);
     EXPECT_TRUE(t.manager->inDraw());
+}
+
+TEST(DrawLineManagerTest, APressThatBeginsOnAControlNeverDrawsWhereverItSlides) {
+    DrawingTestScene t;
+    t.harness.input().SetTouchDrivesMouse(true);
+    GameObject* canvas = t.scene().CreateGameObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    // A button and a plain picture, both in the drawable area, and a button on the band.
+    auto addRect = [&](const char* name, Vec2 world) {
+        GameObject* go = t.scene().CreateGameObject(name, &canvas->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->pivot = {0.5f, 0.5f};
+        rt->anchoredPosition = t.Screen(world);
+        rt->sizeDelta = {160, 160};
+        go->AddComponent<Image>();
+        return go;
+    };
+    addRect("Button", {-3, 2})->AddComponent<Button>();
+    addRect("Picture", {3, 2});
+    addRect("BandButton", {0, -4.5f})->AddComponent<Button>();
+    auto slide = [&](int frame, Vec2 from, Vec2 to) {
+        std::vector<Vec2> points;
+        for (int i = 0; i <= 12; ++i) points.push_back(from + (to - from) * (i / 12.0f));
+        return t.Stroke(frame, points);
+    };
+
+    t.Run(slide(2, {-3, 2}, {-1, 3}) + 2);
+    EXPECT_EQ(t.log.starts, 0);
+    EXPECT_EQ(t.manager->lineState(), LineStates::empty);
+    const int frame = t.harness.FrameNumber();
+    t.Run(slide(frame, {0, -4.5f}, {0.5f, 1}) - frame + 2);
+    EXPECT_EQ(t.log.starts, 0);
+    // A picture is no control: the press draws as anywhere else.
+    const int next = t.harness.FrameNumber();
+    t.Run(slide(next, {3, 2}, {5, 3}) - next + 2);
+    EXPECT_EQ(t.log.starts, 1);
+    EXPECT_EQ(t.log.stops, 1);
 }
 
 TEST(DrawLineManagerTest, SecondFingerIsIgnoredAndLosingTheFirstEndsTheStroke) {

@@ -12,6 +12,8 @@
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/TestHarness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/drawing/EventManager.h"
 #include "game/drawing/EventNames.h"
@@ -92,6 +94,11 @@ protected:
         body->SetBodyType(RigidbodyType2D::Kinematic);
         body->SetVelocity({0, 0});
         cargo->transform().SetPosition({at, 0});
+    }
+    // Screen pixel of the centre of a screen object of the level UI.
+    Vec2 ScreenCenter(const std::string& name) {
+        const RectTransform* rt = scene().Find(name)->GetComponent<RectTransform>();
+        return rt->RootCanvas()->CanvasToScreen(rt->CanvasRect().Center());
     }
     void IntoTarget(Vec2 offset = {}) { PlaceCargo(TargetAt().xy() + offset); }
     void OutOfTarget() { PlaceCargo(TargetAt().xy() + Vec2{3, 0}); }

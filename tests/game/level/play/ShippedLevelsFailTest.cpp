@@ -1,0 +1,56 @@
+// The failure watcher on the shipped levels of the simple world: it measures every level's area,
+// and a recorded solution never shows the try-again banner on its way to the win.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Str.h"
+#include "game/level/play/LevelFailWatcher.h"
+#include "game/scenes/LevelRun.h"
+
+using namespace lh;
+
+namespace {
+
+std::string SolutionText(int level) {
+    std::ifstream in(
+        Cat(LINEHAUL_SOURCE_DIR, "/tests/solutions/level", level < 10 ? "0" : "", level, ".json"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ShippedLevelFail : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelFail, ARecordedSolutionWinsWithoutABanner) {
+    const int level = GetParam();
+    LevelRunOptions o;
+    o.assetsRoot = LINEHAUL_ASSETS_DIR;
+    o.level = level;
+    o.seconds = 30;
+    std::string error;
+    ASSERT_TRUE(LevelRun::ParseInput(SolutionText(level), o.steps, error)) << error;
+    bool measured = false;
+    std::vector<std::string> losses;
+    o.afterFrame = [&](Scene& scene, int frames) {
+        const LevelFailWatcher* watcher = LevelFailWatcher::instance(scene);
+        if (!watcher) return;
+        measured = measured || watcher->HasBounds();
+        if (watcher->Failure() != LevelFailure::none)
+            losses.push_back(Cat("frame ", frames, ": ", static_cast<int>(watcher->Failure())));
+    };
+    Json report;
+    ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+    EXPECT_TRUE(measured);
+    if (!report["won"].get<bool>())
+        GTEST_SKIP() << "the solution does not win; the solution suite reports it";
+    EXPECT_TRUE(losses.empty()) << losses.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleWorld, ShippedLevelFail, ::testing::Range(1, 21),
+                         [](const ::testing::TestParamInfo<int>& info) { return Cat("Level", info.param); });
+
+}  // namespace

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Plays level 1 in a real window (under Xvfb when there is no display) and loses it: the truck
+# is driven with the right arrow off the level's right edge. Screenshots: the level, the
+# try-again banner with the restart button glowing, the level again after R, and the banner
+# once more in Spanish (the longest texts). Each is checked by colours only it shows. Exit 0 on
+# success, 1 on failure, 77 when the tools are missing.
+# Usage: tools/fail-banner-shot.sh [path/to/linehaul] [output-directory]
+# FAIL_BANNER_ARGS adds arguments to the program's command line.
+set -u
+
+BIN=${1:-build/app/linehaul}
+OUT=${2:-${TMPDIR:-/tmp}/linehaul-fail-banner}
+
+. "$(dirname "$0")/xvfb-window.sh"
+lh_require_tools
+[ -x "$BIN" ] || fail "no program at $BIN"
+mkdir -p "$OUT" || fail "cannot create $OUT"
+DATA=$(mktemp -d "${TMPDIR:-/tmp}/linehaul-banner-XXXXXX") || fail "no temporary directory"
+trap 'lh_cleanup; rm -rf "$DATA"' EXIT
+lh_start_display 161
+
+# The window shows the 1920x1080 canvas at 2/3; canvas y points up.
+wx() { echo $(($1 * 2 / 3)); }
+wy() { echo $(((1080 - $1) * 2 / 3)); }
+shot() {
+    import -window root "$OUT/$1.png" || fail "import could not grab the screen for $1"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program died before $1"
+}
+# True when the screenshot has the colour (hex RRGGBB, within a small distance) at a canvas point.
+has_color() {
+    local file=$OUT/$1.png x y hex=$4
+    x=$(($(wx "$2") + X))
+    y=$(($(wy "$3") + Y))
+    /usr/bin/convert "$file" -crop "1x1+${x}+${y}" +repage -depth 8 txt:- 2>/dev/null |
+        awk -v r=$((16#${hex:0:2})) -v g=$((16#${hex:2:2})) -v b=$((16#${hex:4:2})) -F'[(),]' 'NR == 2 {
+            dr = $3 - r; dg = $4 - g; db = $5 - b; exit !(dr * dr + dg * dg + db * db < 300) }'
+}
+expect_color() {
+    has_color "$@" || fail "$1 does not show #$4 at canvas ($2, $3)"
+}
+# Starts the game in a language, plays the lobby's level 1 and drives off its right edge.
+lose_level() {
+    # shellcheck disable=SC2086
+    lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --lang "$1" ${FAIL_BANNER_ARGS:-}
+    lh_find_window
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    sleep 1.5
+    xdotool mousemove --window "$WID" "$(wx 680)" "$(wy 630)" click 1 # play
+    sleep 2
+    shot "level-$1"
+    expect_color "level-$1" 540 955 CDEBF7 # the level's sky where the banner will be
+    xdotool windowfocus "$WID" 2>/dev/null
+    xdotool keydown Right
+    sleep 4
+    xdotool keyup Right
+    sleep 1
+    shot "banner-$1"
+    expect_color "banner-$1" 540 955 203B53 # the banner's panel over the sky
+    expect_color "banner-$1" 885 135 FFC83D # the restart button, glowing
+}
+
+lose_level en
+xdotool key r
+sleep 2
+shot restarted
+expect_color restarted 540 955 CDEBF7 # no banner any more
+has_color restarted 885 135 FFC83D && fail "the restart button still glows after the restart"
+lh_close_app
+
+lose_level es
+lh_close_app
+echo "OK: screenshots in $OUT (level-en, banner-en, restarted, level-es, banner-es)"
