@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/drawing/EventNames.h"
@@ -42,7 +43,10 @@ public:
     };
     void SetParts(const Parts& parts);
     // Hands in the player model (it must outlive the UI).
-    void Construct(PlayerGameModel* playerGameModel) { _playerGameModel = playerGameModel; }
+    void Construct(PlayerGameModel* playerGameModel) {
+        LH_ASSERT(playerGameModel);
+        _playerGameModel = playerGameModel;
+    }
 
     Button* HelpButton() const { return _helpButton.Get(); }
     lh::AskDialog* AskDialog() const { return _askDialog.Get(); }

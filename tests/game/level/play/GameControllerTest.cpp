@@ -1,5 +1,6 @@
 #include "tests/game/level/play/LevelSceneFixture.h"
 
+#include "engine/core/AssertCapture.h"
 #include "engine/core/LogCapture.h"
 #include "game/level/play/GameSceneStars.h"
 
@@ -215,4 +216,34 @@ TEST_F(GameControllerTest, ALevelThatCannotLoadStopsTheStart) {
     EXPECT_TRUE(Controller()->LevelLoadFailed());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "failed to load"));
     EXPECT_EQ(Truck::instance(scene()), nullptr);
+}
+
+// A null collaborator handed in is a wiring mistake, caught by the assertion handler (a bad
+// level file, above, is logged and skipped instead).
+TEST_F(GameControllerTest, ANullCollaboratorTripsTheAssertionHandler) {
+    Load();
+    PlayerGameModel* model = &Player();
+    auto* builder = SceneContext::Of(scene())->Container().Resolve<PlayLevelBuilder>();
+    LevelVehicle* vehicle = Controller()->GetLevelVehicle();
+    GameUIHandle* ui = UI();
+    const struct {
+        const char* missing;
+        PlayerGameModel* model;
+        PlayLevelBuilder* builder;
+        LevelVehicle* vehicle;
+        GameUIHandle* ui;
+    } cases[] = {{"playerGameModel", nullptr, builder, vehicle, ui},
+                 {"playLevelBuilder", model, nullptr, vehicle, ui},
+                 {"levelVehicle", model, builder, nullptr, ui},
+                 {"gameUI", model, builder, vehicle, nullptr}};
+    for (const auto& c : cases) {
+        AssertCapture capture;
+        Controller()->Construct(c.model, c.builder, c.vehicle, c.ui, nullptr);
+        EXPECT_EQ(capture.Failures(), std::vector<std::string>{c.missing});
+    }
+    AssertCapture capture;
+    Controller()->Construct(model, builder, vehicle, ui, nullptr);
+    ui->Construct(nullptr);
+    EXPECT_EQ(capture.Failures(), std::vector<std::string>{"playerGameModel"});
+    ui->Construct(model);
 }
