@@ -18,11 +18,10 @@ class Transform;
 
 class LevelVehicle : public Component {
 public:
-    // Hands in the scene's physical builder and the player model (both required); both must
-    // outlive the component.
+    // Hands in the scene's physical builder (required) and the player model (needed only for the
+    // garage's vehicle); both must outlive the component.
     void Construct(PhysicsVehicleBuilder* vehicleBuilder, PlayerGameModel* playerGameModel) {
         LH_ASSERT(vehicleBuilder);
-        LH_ASSERT(playerGameModel);
         _vehicleBuilder = vehicleBuilder;
         _playerGameModel = playerGameModel;
     }

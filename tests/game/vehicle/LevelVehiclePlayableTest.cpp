@@ -3,9 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/AssertCapture.h"
 #include "game/progress/ISaveLoad.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/vehicle/IVehicleMaxSpeed.h"
@@ -90,11 +88,7 @@ TEST_F(LevelVehiclePlayableTest, WithoutAGarageNothingIsBuilt) {
     model.GarageModel.reset();
     level->Initialize(*target);
     EXPECT_EQ(level->Vehicle(), nullptr);
-    // No model at all is a wiring mistake: it trips the assertion handler, and the vehicle
-    // still builds nothing once a replaced handler lets it go on.
-    AssertCapture capture;
     level->Construct(&v.builder, nullptr);
-    EXPECT_EQ(capture.Failures(), std::vector<std::string>{"playerGameModel"});
     level->Initialize(*target);
     EXPECT_EQ(level->Vehicle(), nullptr);
 }
