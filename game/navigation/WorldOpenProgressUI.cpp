@@ -62,23 +62,15 @@ WorldOpenProgressUI* WorldOpenProgressUI::Create(Scene& scene, Transform& parent
     return ui;
 }
 
-void WorldOpenProgressUI::SetParts(const Parts& parts) {
-    _worldIcon = parts.worldIcon;
-    _progressBar = parts.progressBar;
-    _progressText = parts.progressText;
-    _unlockVfx = parts.unlockVfx;
-    _play = parts.play;
-}
-
 void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int playerAllStars,
                                      int starsByLevel) {
-    if (Image* icon = _worldIcon.Get()) icon->sprite = worldSettings.BackgroundSprite;
+    if (Image* icon = _parts.worldIcon.Get()) icon->sprite = worldSettings.BackgroundSprite;
     const int starsToOpen = worldSettings.StarsToOpen;
     const int before = playerAllStars - starsByLevel;
     const float fromProgress = Progress(before, starsToOpen);
-    if (Image* bar = _progressBar.Get()) bar->fillAmount = 1 - fromProgress;
-    if (Text* text = _progressText.Get()) text->text = Cat(before, "/", starsToOpen);
-    if (Button* play = _play.Get()) play->gameObject().SetActive(false);
+    if (Image* bar = _parts.progressBar.Get()) bar->fillAmount = 1 - fromProgress;
+    if (Text* text = _parts.progressText.Get()) text->text = Cat(before, "/", starsToOpen);
+    if (Button* play = _parts.play.Get()) play->gameObject().SetActive(false);
     if (fromProgress >= 1) {
         ShowPlay();
         return;
@@ -90,7 +82,7 @@ void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int pla
 Routine WorldOpenProgressUI::ProgressAnimation(int before, int playerAllStars, int starsToOpen,
                                                float fromProgress, float toProgress) {
     if (before == playerAllStars) co_return;
-    if (Image* bar = _progressBar.Get()) {
+    if (Image* bar = _parts.progressBar.Get()) {
         bar->fillAmount = 1 - fromProgress;
         To(
             *bar, [bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, 1 - toProgress,
@@ -99,17 +91,18 @@ Routine WorldOpenProgressUI::ProgressAnimation(int before, int playerAllStars, i
     }
     const float step = progressDuration / static_cast<float>(playerAllStars - before);
     for (int i = before; i <= playerAllStars; ++i) {
-        if (Text* text = _progressText.Get()) text->text = Cat(i, "/", starsToOpen);
+        if (Text* text = _parts.progressText.Get()) text->text = Cat(i, "/", starsToOpen);
         co_await WaitRealSeconds(step);
     }
     if (playerAllStars < starsToOpen) co_return;
-    if (GameObject* vfx = _unlockVfx.Get()) vfx->SetActive(true);
+    if (GameObject* vfx = _parts.unlockVfx.Get()) vfx->SetActive(true);
     ShowPlay();
-    if (Button* play = _play.Get()) ShakeScale(play->transform(), 0.5f, 1, 10, 90, true).SetUpdate(true);
+    if (Button* play = _parts.play.Get())
+        ShakeScale(play->transform(), 0.5f, 1, 10, 90, true).SetUpdate(true);
 }
 
 void WorldOpenProgressUI::ShowPlay() {
-    Button* play = _play.Get();
+    Button* play = _parts.play.Get();
     if (!play) return;
     if (!_playRouted) {
         play->OnClick.Add([this] { OnPlay(); });

@@ -141,13 +141,13 @@ SliderUI* BuildSlider(Scene& scene, Transform& canvas) {
 
     SliderUI::Parts parts;
     parts.levelsByPanel = LevelsScene::LevelsByPanel;
-    parts.panelsParent = &content->transform();
+    parts.panelsParent = content;
     parts.panelPrefab = [&scene](Transform& parent) { return PanelTemplate(scene, parent); };
     parts.iconPrefab = [&scene](Transform& parent) { return IconTemplate(scene, parent); };
     parts.scrollRect = scroll;
     parts.next = next;
     parts.prev = prev;
-    parts.paginationParent = &dots->transform();
+    parts.paginationParent = &dots->gameObject();
     parts.paginationPointPrefab = [&scene](Transform& parent) { return DotTemplate(scene, parent); };
     slider->SetParts(std::move(parts));
     return slider;

@@ -31,8 +31,8 @@ protected:
         s.BeginBatch();
         Transform& canvas = Canvas();
         LobbyUI::Parts parts;
-        Button** buttons[] = {&parts.buttonStart, &parts.buttonLevels, &parts.buttonWorlds,
-                              &parts.buttonGarage, &parts.buttonSettings};
+        Ref<Button>* buttons[] = {&parts.buttonStart, &parts.buttonLevels, &parts.buttonWorlds,
+                                  &parts.buttonGarage, &parts.buttonSettings};
         const char* names[] = {"Start", "Levels", "Worlds", "Garage", "Settings"};
         for (int i = 0; i < 5; ++i)
             *buttons[i] = W::AddButton(s, names[i], canvas, {0, 0}, {i * 200.f, 0}, {180, 100}, names[i]);

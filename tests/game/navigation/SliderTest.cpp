@@ -50,7 +50,7 @@ protected:
 
         SliderUI::Parts parts;
         parts.levelsByPanel = levelsByPanel;
-        parts.panelsParent = &content->transform();
+        parts.panelsParent = &content->gameObject();
         parts.panelPrefab = [this](Transform& parent) {
             scene().BeginBatch();
             GameObject* page = scene().CreateGameObject("Panel", &parent);
@@ -80,7 +80,7 @@ protected:
         parts.scrollRect = scroll;
         parts.next = next;
         parts.prev = prev;
-        parts.paginationParent = &dots->transform();
+        parts.paginationParent = &dots->gameObject();
         parts.paginationPointPrefab = [this](Transform& parent) {
             scene().BeginBatch();
             GameObject* dot = scene().CreateGameObject("Dot", &parent);
