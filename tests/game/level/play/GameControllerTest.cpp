@@ -97,7 +97,7 @@ TEST_F(GameControllerTest, AConfirmedWinCompletesWhenTheCargoLeavesAndReenters) 
 
 TEST_F(GameControllerTest, ReplayingASolvedLevelPaysOnlyTheImprovementWithoutTheCargoBonus) {
     Load();
-    // The barrel cargo carries a bonus of 10 coins in the shipped catalogue.
+    // The barrel cargo carries a bonus of 10 coins in the fixture's catalogue.
     Player().PlayerSkinsModel.SetSkin(PartType::Cargo, "Barrel");
     EXPECT_EQ(Controller()->CargoCoins(), 10);
     GameController::countStars = 3;
@@ -208,10 +208,8 @@ TEST_F(GameControllerTest, HelpPictureDoesNotOpenAfterTheWin) {
 TEST_F(GameControllerTest, ALevelThatCannotLoadStopsTheStart) {
     LogCapture capture;
     std::ofstream(levelDir.File("level.json")) << "[1, 2]";
-    ASSERT_TRUE(services.Start(harness.engine(), dataDir.Path()));
-    services.RegisterScenes(harness.engine());
-    harness.engine().scenes().SceneLoaded.Add([this](const std::string&) { PrepareScene(); });
-    harness.engine().scenes().LoadNow(GameLevelScene::Name);
+    ASSERT_TRUE(Start());
+    harness.engine().scenes().LoadNow(SceneName());
     harness.Advance(3);
     EXPECT_TRUE(Controller()->LevelLoadFailed());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "failed to load"));
