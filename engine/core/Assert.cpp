@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/AssertCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
 
@@ -26,6 +27,14 @@ void AssertFailed(std::string_view expr, std::string_view file, int line) {
     }
     Log::Error(Cat("Assertion failed: ", expr, " at ", file, ":", line));
     std::abort();
+}
+
+AssertCapture::AssertCapture()
+    : _previous(SetAssertHandler(
+          [this](std::string_view expr, std::string_view, int) { _failures.emplace_back(expr); })) {}
+
+AssertCapture::~AssertCapture() {
+    SetAssertHandler(std::move(_previous));
 }
 
 }  // namespace lh

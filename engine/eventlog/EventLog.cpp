@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 namespace lh {
 namespace {
@@ -27,43 +28,25 @@ constexpr const char* kTotalsByName =
 constexpr const char* kSessions =
     "SELECT session, COUNT(*), MIN(time), MAX(time) FROM events GROUP BY session ORDER BY MIN(time), session";
 
-void BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
-    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
-}
+using Sql = SqliteConnection;
 
 }  // namespace
 
 struct EventLog::Connection {
-    sqlite3* db = nullptr;
+    explicit Connection(const std::string& path) : file(path) {}
+
+    SqliteConnection file;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* selectRows = nullptr;
     sqlite3_stmt* totalsByName = nullptr;
     sqlite3_stmt* sessions = nullptr;
 
-    ~Connection() {
-        for (sqlite3_stmt* stmt : {insert, selectRows, totalsByName, sessions}) sqlite3_finalize(stmt);
-        sqlite3_close_v2(db);
-    }
-    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    bool Prepare(const char* sql, sqlite3_stmt** stmt) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
-    }
     // Binds a filter to a query and readies it for stepping.
     static sqlite3_stmt* Filtered(sqlite3_stmt* stmt, const Filter& filter) {
         sqlite3_reset(stmt);
-        BindText(stmt, 1, filter.kind);
-        BindText(stmt, 2, filter.namePrefix);
+        Sql::BindText(stmt, 1, filter.kind);
+        Sql::BindText(stmt, 2, filter.namePrefix);
         return stmt;
-    }
-    // Unbinds after the last step, so no bound text outlives its owner.
-    static void Done(sqlite3_stmt* stmt) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
     }
 };
 
@@ -75,8 +58,8 @@ bool EventLog::Exists(std::string_view directory) {
 EventLog::EventLog(std::string_view directory)
     : _path((std::filesystem::path(directory) / FileName).string()) {
     if (Open()) return;
-    const char* reason = _db && _db->db ? sqlite3_errmsg(_db->db) : "out of memory";
-    Log::Error(Cat("Event log '", _path, "' could not be opened (", reason, "); events are not recorded"));
+    Log::Error(Cat("Event log '", _path, "' could not be opened (", _db->file.Error(),
+                   "); events are not recorded"));
     _db.reset();
 }
 
@@ -85,17 +68,11 @@ EventLog::~EventLog() {
 }
 
 bool EventLog::Open() {
-    _db = std::make_unique<Connection>();
-    if (sqlite3_open_v2(_path.c_str(), &_db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(_db->db, 2000);
-    // WAL lets a summary read while the game writes; NORMAL sync keeps commits across a killed
-    // process, which is all an event log needs.
-    return _db->Exec("PRAGMA journal_mode=WAL") && _db->Exec("PRAGMA synchronous=NORMAL") &&
-           _db->Exec(kCreateTable) && _db->Prepare(kInsert, &_db->insert) &&
-           _db->Prepare(kSelectRows, &_db->selectRows) && _db->Prepare(kTotalsByName, &_db->totalsByName) &&
-           _db->Prepare(kSessions, &_db->sessions);
+    _db = std::make_unique<Connection>(_path);
+    Connection& c = *_db;
+    return c.file.IsOpen() && c.file.Exec(kCreateTable) && (c.insert = c.file.Prepare(kInsert)) &&
+           (c.selectRows = c.file.Prepare(kSelectRows)) && (c.totalsByName = c.file.Prepare(kTotalsByName)) &&
+           (c.sessions = c.file.Prepare(kSessions));
 }
 
 void EventLog::Append(EventRow row) {
@@ -119,8 +96,8 @@ bool EventLog::Flush() {
 }
 
 bool EventLog::Commit() {
-    if (!_db->Exec("BEGIN IMMEDIATE")) {
-        Log::Error(Cat("Event log '", _path, "' is busy (", sqlite3_errmsg(_db->db), "); ", _pending.size(),
+    if (!_db->file.Begin()) {
+        Log::Error(Cat("Event log '", _path, "' is busy (", _db->file.Error(), "); ", _pending.size(),
                        " events wait for the next flush"));
         return false;
     }
@@ -128,22 +105,19 @@ bool EventLog::Commit() {
     bool ok = true;
     for (auto row = _pending.begin(); ok && row != _pending.end(); ++row) {
         sqlite3_bind_double(stmt, 1, row->time);
-        BindText(stmt, 2, row->session);
-        BindText(stmt, 3, row->kind);
-        BindText(stmt, 4, row->name);
+        Sql::BindText(stmt, 2, row->session);
+        Sql::BindText(stmt, 3, row->kind);
+        Sql::BindText(stmt, 4, row->name);
         if (row->value)
             sqlite3_bind_double(stmt, 5, *row->value);
         else
             sqlite3_bind_null(stmt, 5);
-        BindText(stmt, 6, row->fields);
-        BindText(stmt, 7, row->dimension);
-        ok = sqlite3_step(stmt) == SQLITE_DONE;
-        Connection::Done(stmt);
+        Sql::BindText(stmt, 6, row->fields);
+        Sql::BindText(stmt, 7, row->dimension);
+        ok = Sql::Run(stmt);
     }
-    if (ok && _db->Exec("COMMIT")) return true;
-    // Take the failure's message first: rolling back replaces it.
-    const std::string reason = sqlite3_errmsg(_db->db);
-    _db->Exec("ROLLBACK");
+    std::string reason;
+    if (_db->file.Finish(ok, reason)) return true;
     Log::Error(Cat("Event log '", _path, "' could not be written (", reason, "); ", _pending.size(),
                    " events wait for the next flush"));
     return false;
@@ -156,16 +130,16 @@ void EventLog::ForEach(const Filter& filter, const std::function<void(const Even
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         row.id = sqlite3_column_int64(stmt, 0);
         row.time = sqlite3_column_double(stmt, 1);
-        row.session = ColumnText(stmt, 2);
-        row.kind = ColumnText(stmt, 3);
-        row.name = ColumnText(stmt, 4);
+        row.session = Sql::ColumnText(stmt, 2);
+        row.kind = Sql::ColumnText(stmt, 3);
+        row.name = Sql::ColumnText(stmt, 4);
         row.value.reset();
         if (sqlite3_column_type(stmt, 5) != SQLITE_NULL) row.value = sqlite3_column_double(stmt, 5);
-        row.fields = ColumnText(stmt, 6);
-        row.dimension = ColumnText(stmt, 7);
+        row.fields = Sql::ColumnText(stmt, 6);
+        row.dimension = Sql::ColumnText(stmt, 7);
         visit(row);
     }
-    Connection::Done(stmt);
+    Sql::Done(stmt);
 }
 
 std::vector<EventLog::NameTotal> EventLog::TotalsByName(const Filter& filter) const {
@@ -174,8 +148,8 @@ std::vector<EventLog::NameTotal> EventLog::TotalsByName(const Filter& filter) co
     sqlite3_stmt* stmt = Connection::Filtered(_db->totalsByName, filter);
     while (sqlite3_step(stmt) == SQLITE_ROW)
         totals.push_back(
-            {ColumnText(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_double(stmt, 2)});
-    Connection::Done(stmt);
+            {Sql::ColumnText(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_double(stmt, 2)});
+    Sql::Done(stmt);
     return totals;
 }
 
@@ -185,8 +159,8 @@ std::vector<EventLog::SessionSpan> EventLog::Sessions() const {
     sqlite3_stmt* stmt = _db->sessions;
     sqlite3_reset(stmt);
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        spans.push_back({ColumnText(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_double(stmt, 2),
-                         sqlite3_column_double(stmt, 3)});
+        spans.push_back({Sql::ColumnText(stmt, 0), sqlite3_column_int64(stmt, 1),
+                         sqlite3_column_double(stmt, 2), sqlite3_column_double(stmt, 3)});
     sqlite3_reset(stmt);
     return spans;
 }

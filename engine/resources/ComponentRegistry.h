@@ -36,6 +36,11 @@ public:
     // A name registered twice is a programmer's mistake.
     template <class T>
     void Register(std::string name, std::function<void(T&, const FieldReader&)> read = {});
+    // Registers T, whose fields are read by its own `void ReadTemplate(const FieldReader&)`.
+    template <class T>
+    void RegisterWithTemplate(std::string name) {
+        Register<T>(std::move(name), [](T& c, const FieldReader& f) { c.ReadTemplate(f); });
+    }
     // The entry of a type name, or null.
     const Entry* Find(std::string_view name) const;
 

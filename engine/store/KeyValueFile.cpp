@@ -6,38 +6,27 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 namespace lh {
+namespace {
+
+using Sql = SqliteConnection;
+
+}  // namespace
 
 struct KeyValueFile::Connection {
-    sqlite3* db = nullptr;
+    explicit Connection(const std::string& path) : file(path) {}
+
+    SqliteConnection file;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
-
-    ~Connection() {
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(erase);
-        sqlite3_finalize(eraseAll);
-        sqlite3_close_v2(db);
-    }
-    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    bool Prepare(const char* sql, sqlite3_stmt** stmt) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
-    }
-    // Runs a prepared statement to completion and readies it for the next use.
-    static bool Run(sqlite3_stmt* stmt) {
-        const bool done = sqlite3_step(stmt) == SQLITE_DONE;
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        return done;
-    }
 };
 
 KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
     if (Open()) return;
-    const char* reason = _db && _db->db ? sqlite3_errmsg(_db->db) : "out of memory";
-    Log::Error(Cat("Preference file '", _path, "' could not be opened (", reason,
+    Log::Error(Cat("Preference file '", _path, "' could not be opened (", _db->file.Error(),
                    "); its values stay in memory only"));
     _db.reset();
     _entries.clear();
@@ -48,31 +37,23 @@ KeyValueFile::~KeyValueFile() {
 }
 
 bool KeyValueFile::Open() {
-    _db = std::make_unique<Connection>();
-    if (sqlite3_open_v2(_path.c_str(), &_db->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(_db->db, 2000);
-    // WAL with NORMAL sync keeps every commit across a killed process; only power loss may drop
-    // the latest commits, and even then the file stays consistent.
-    return _db->Exec("PRAGMA journal_mode=WAL") && _db->Exec("PRAGMA synchronous=NORMAL") &&
-           _db->Exec("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)") &&
-           _db->Prepare(
-               "INSERT INTO entries (key, value) VALUES (?1, ?2) "
-               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-               &_db->upsert) &&
-           _db->Prepare("DELETE FROM entries WHERE key = ?1", &_db->erase) &&
-           _db->Prepare("DELETE FROM entries", &_db->eraseAll) && Load();
+    _db = std::make_unique<Connection>(_path);
+    Connection& c = *_db;
+    return c.file.IsOpen() &&
+           c.file.Exec(
+               "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)") &&
+           (c.upsert = c.file.Prepare("INSERT INTO entries (key, value) VALUES (?1, ?2) "
+                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value")) &&
+           (c.erase = c.file.Prepare("DELETE FROM entries WHERE key = ?1")) &&
+           (c.eraseAll = c.file.Prepare("DELETE FROM entries")) && Load();
 }
 
 bool KeyValueFile::Load() {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(_db->db, "SELECT key, value FROM entries", -1, &stmt, nullptr) != SQLITE_OK)
-        return false;
+    sqlite3_stmt* stmt = _db->file.Prepare("SELECT key, value FROM entries");
+    if (!stmt) return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string key(keyText ? keyText : "", sqlite3_column_bytes(stmt, 0));
+        std::string key = Sql::ColumnText(stmt, 0);
         const int type = sqlite3_column_type(stmt, 1);
         if (type == SQLITE_INTEGER) {
             const sqlite3_int64 number = sqlite3_column_int64(stmt, 1);
@@ -88,7 +69,7 @@ bool KeyValueFile::Load() {
         Log::Warning(Cat("Preference file '", _path, "' holds an unreadable value for key '", key,
                          "'; it is ignored"));
     }
-    sqlite3_finalize(stmt);
+    Sql::Done(stmt);
     return rc == SQLITE_DONE;
 }
 
@@ -123,12 +104,12 @@ void KeyValueFile::Flush() {
 }
 
 bool KeyValueFile::Commit() {
-    if (!_db->Exec("BEGIN IMMEDIATE")) return false;
-    bool ok = !_eraseAll || Connection::Run(_db->eraseAll);
+    if (!_db->file.Begin()) return false;
+    bool ok = !_eraseAll || Sql::Run(_db->eraseAll);
     for (auto key = _changed.begin(); ok && key != _changed.end(); ++key) {
         const auto it = _entries.find(*key);
         sqlite3_stmt* stmt = it == _entries.end() ? _db->erase : _db->upsert;
-        sqlite3_bind_text(stmt, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+        Sql::BindText(stmt, 1, *key);
         if (it != _entries.end()) {
             if (const int* number = std::get_if<int>(&it->second)) {
                 sqlite3_bind_int(stmt, 2, *number);
@@ -137,12 +118,10 @@ bool KeyValueFile::Commit() {
                 sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
             }
         }
-        ok = Connection::Run(stmt);
+        ok = Sql::Run(stmt);
     }
-    if (ok && _db->Exec("COMMIT")) return true;
-    // Take the failure's message first: rolling back replaces it.
-    const std::string reason = sqlite3_errmsg(_db->db);
-    _db->Exec("ROLLBACK");
+    std::string reason;
+    if (_db->file.Finish(ok, reason)) return true;
     Log::Error(Cat("Preference file '", _path, "' could not be saved (", reason,
                    "); the changes are kept for the next flush"));
     return false;

@@ -8,22 +8,13 @@
 #include "game/constructor/VehiclePartSocket.h"
 
 namespace lh {
-namespace {
-
-template <class T>
-void RegisterPart(ComponentRegistry& registry, const char* name) {
-    registry.Register<T>(name, [](T& c, const FieldReader& f) { c.ReadTemplate(f); });
-}
-
-}  // namespace
 
 void RegisterConstructorComponents(ComponentRegistry& registry) {
-    RegisterPart<VehiclePart>(registry, "VehiclePart");
-    RegisterPart<ConstructorVehicle>(registry, "ConstructorVehicle");
-    RegisterPart<PhysicsVehiclePart>(registry, "PhysicsVehiclePart");
+    registry.RegisterWithTemplate<VehiclePart>("VehiclePart");
+    registry.RegisterWithTemplate<ConstructorVehicle>("ConstructorVehicle");
+    registry.RegisterWithTemplate<PhysicsVehiclePart>("PhysicsVehiclePart");
     registry.Register<VehiclePartConnector>("VehiclePartConnector");
-    registry.Register<VehiclePartSocket>(
-        "VehiclePartSocket", [](VehiclePartSocket& c, const FieldReader& f) { c.ReadTemplate(f); });
+    registry.RegisterWithTemplate<VehiclePartSocket>("VehiclePartSocket");
     registry.Register<LevelVehiclePartSocketsSystem>("LevelVehiclePartSocketsSystem");
 }
 

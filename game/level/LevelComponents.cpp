@@ -6,7 +6,7 @@
 namespace lh {
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
-    registry.Register<PlayLevel>("PlayLevel", [](PlayLevel& c, const FieldReader& f) { c.ReadTemplate(f); });
+    registry.RegisterWithTemplate<PlayLevel>("PlayLevel");
 }
 
 }  // namespace lh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Str.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 namespace lh {
 
 void DebugController::Construct(PlayerGameModel* playerGameModel, const LevelsSettings* levelsSettings) {
+    LH_ASSERT(playerGameModel);
     _playerGameModel = playerGameModel;
     _levelsSettings = levelsSettings;
 }

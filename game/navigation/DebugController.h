@@ -16,7 +16,7 @@ class Text;
 
 class DebugController : public Component {
 public:
-    // Hands in the model and the level settings (both must outlive the panel; may be null).
+    // Hands in the model (required) and the level settings (may be null); both must outlive the panel.
     void Construct(PlayerGameModel* playerGameModel, const LevelsSettings* levelsSettings);
     // The panel F12 toggles and the text that reports each action.
     void SetParts(GameObject* panel, Text* message);

@@ -1,5 +1,7 @@
 #pragma once
 // The level slider screen around the slider: background, return button, stars and coins.
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,23 +15,20 @@ class LevelsSceneUI : public Component {
 public:
     // The screen's parts (set by the scene).
     struct Parts {
-        Background* background = nullptr;
-        Button* returnButton = nullptr;
-        Text* starsCountText = nullptr;
-        Text* coinsCountText = nullptr;
+        Ref<lh::Background> background;
+        Ref<Button> returnButton;
+        Ref<Text> starsCountText;
+        Ref<Text> coinsCountText;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
-    lh::Background* Background() const { return _background.Get(); }
-    Button* ReturnButton() const { return _returnButton.Get(); }
-    Text* StarsCountText() const { return _starsCountText.Get(); }
-    Text* CoinsCountText() const { return _coinsCountText.Get(); }
+    lh::Background* Background() const { return _parts.background.Get(); }
+    Button* ReturnButton() const { return _parts.returnButton.Get(); }
+    Text* StarsCountText() const { return _parts.starsCountText.Get(); }
+    Text* CoinsCountText() const { return _parts.coinsCountText.Get(); }
 
 private:
-    Ref<lh::Background> _background;
-    Ref<Button> _returnButton;
-    Ref<Text> _starsCountText;
-    Ref<Text> _coinsCountText;
+    Parts _parts;
 };
 
 }  // namespace lh

@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's screen: its buttons and the player's coins and stars.
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,21 +15,21 @@ class LobbyUI : public Component {
 public:
     // The screen's parts (set by the scene).
     struct Parts {
-        Button* buttonStart = nullptr;
-        Button* buttonLevels = nullptr;
-        Button* buttonWorlds = nullptr;
-        Button* buttonGarage = nullptr;
-        Button* buttonSettings = nullptr;
-        Text* playerCoins = nullptr;
-        Text* playerStars = nullptr;
+        Ref<Button> buttonStart;
+        Ref<Button> buttonLevels;
+        Ref<Button> buttonWorlds;
+        Ref<Button> buttonGarage;
+        Ref<Button> buttonSettings;
+        Ref<Text> playerCoins;
+        Ref<Text> playerStars;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
-    Button* ButtonStart() const { return _buttonStart.Get(); }
-    Button* ButtonLevels() const { return _buttonLevels.Get(); }
-    Button* ButtonWorlds() const { return _buttonWorlds.Get(); }
-    Button* ButtonGarage() const { return _buttonGarage.Get(); }
-    Button* ButtonSettings() const { return _buttonSettings.Get(); }
+    Button* ButtonStart() const { return _parts.buttonStart.Get(); }
+    Button* ButtonLevels() const { return _parts.buttonLevels.Get(); }
+    Button* ButtonWorlds() const { return _parts.buttonWorlds.Get(); }
+    Button* ButtonGarage() const { return _parts.buttonGarage.Get(); }
+    Button* ButtonSettings() const { return _parts.buttonSettings.Get(); }
     // The texts of the coins and stars counters ("" without the text).
     std::string PlayerCoins() const;
     void SetPlayerCoins(const std::string& text);
@@ -36,13 +37,7 @@ public:
     void SetPlayerStars(const std::string& text);
 
 private:
-    Ref<Button> _buttonStart;
-    Ref<Button> _buttonLevels;
-    Ref<Button> _buttonWorlds;
-    Ref<Button> _buttonGarage;
-    Ref<Button> _buttonSettings;
-    Ref<Text> _playerCoins;
-    Ref<Text> _playerStars;
+    Parts _parts;
 };
 
 }  // namespace lh

@@ -8,23 +8,16 @@
 
 namespace lh {
 
-void ProgressIcon::SetParts(const Parts& parts) {
-    _progressImage = parts.progressImage;
-    _progressText = parts.progressText;
-    _openButton = parts.openButton;
-    _progressParent = parts.progressParent;
-}
-
 void ProgressIcon::Initialize(int curValue, int openValue) {
     if (curValue >= openValue) {
-        if (GameObject* group = _progressParent.Get()) group->SetActive(false);
-        if (Button* button = _openButton.Get()) button->interactable = true;
+        if (GameObject* group = ProgressParent()) group->SetActive(false);
+        if (Button* button = OpenButton()) button->interactable = true;
         return;
     }
-    if (Button* button = _openButton.Get()) button->interactable = false;
-    if (GameObject* group = _progressParent.Get()) group->SetActive(true);
-    if (Text* text = _progressText.Get()) text->text = Cat(curValue, "/", openValue);
-    if (Image* image = _progressImage.Get())
+    if (Button* button = OpenButton()) button->interactable = false;
+    if (GameObject* group = ProgressParent()) group->SetActive(true);
+    if (Text* text = ProgressText()) text->text = Cat(curValue, "/", openValue);
+    if (Image* image = ProgressImage())
         image->fillAmount = 1.0f - static_cast<float>(static_cast<double>(curValue) / openValue);
 }
 

@@ -2,6 +2,8 @@
 // Base of an icon that opens at a threshold: below it the icon shows the progress ("cur/open"
 // and a bar of what is still missing) and its open button ignores clicks; at or above it the
 // progress hides and the button works.
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,25 +18,22 @@ class ProgressIcon : public Component {
 public:
     // The icon's parts (set by the scene).
     struct Parts {
-        Image* progressImage = nullptr;
-        Text* progressText = nullptr;
-        Button* openButton = nullptr;
-        GameObject* progressParent = nullptr;
+        Ref<Image> progressImage;
+        Ref<Text> progressText;
+        Ref<Button> openButton;
+        Ref<GameObject> progressParent;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
     void Initialize(int curValue, int openValue);
 
-    Image* ProgressImage() const { return _progressImage.Get(); }
-    Text* ProgressText() const { return _progressText.Get(); }
-    Button* OpenButton() const { return _openButton.Get(); }
-    GameObject* ProgressParent() const { return _progressParent.Get(); }
+    Image* ProgressImage() const { return _parts.progressImage.Get(); }
+    Text* ProgressText() const { return _parts.progressText.Get(); }
+    Button* OpenButton() const { return _parts.openButton.Get(); }
+    GameObject* ProgressParent() const { return _parts.progressParent.Get(); }
 
 private:
-    Ref<Image> _progressImage;
-    Ref<Text> _progressText;
-    Ref<Button> _openButton;
-    Ref<GameObject> _progressParent;
+    Parts _parts;
 };
 
 }  // namespace lh

@@ -1,6 +1,8 @@
 #pragma once
 // A level icon of the slider: the level number, and either the best stars with the done mark
 // (solved), nothing more (open), or the lock. A click raises OnPointerClickEvent, locked or not.
+#include <utility>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/navigation/LevelIconUIModel.h"
@@ -17,13 +19,13 @@ public:
 
     // The icon's parts (set by its template).
     struct Parts {
-        Text* levelNumberText = nullptr;
-        Text* starsCountText = nullptr;
-        GameObject* isDone = nullptr;
-        GameObject* isLocked = nullptr;
-        GameObject* starsParent = nullptr;
+        Ref<Text> levelNumberText;
+        Ref<Text> starsCountText;
+        Ref<GameObject> isDone;
+        Ref<GameObject> isLocked;
+        Ref<GameObject> starsParent;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
     void UpdateView(const LevelIconUIModel& model) override;
     // The model last shown.
@@ -33,11 +35,7 @@ protected:
     void Clicked() override { OnPointerClickEvent(this); }
 
 private:
-    Ref<Text> _levelNumberText;
-    Ref<Text> _starsCountText;
-    Ref<GameObject> _isDone;
-    Ref<GameObject> _isLocked;
-    Ref<GameObject> _starsParent;
+    Parts _parts;
     LevelIconUIModel _model;
 };
 

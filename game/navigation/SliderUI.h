@@ -3,6 +3,8 @@
 // that it takes the drags): next and previous buttons and swipes raise OnNextPanel and
 // OnPrevPanel, and the pages move only by paging; it holds the templates of the pages, icons
 // and pagination dots.
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -23,29 +25,29 @@ public:
     Event<> OnPrevPanel;
 
     // The slider's parts and templates (set before it is created). The pagination parent and
-    // dot template are optional.
+    // dot template are optional; the parents are the objects the pages and dots go under.
     struct Parts {
         int levelsByPanel = 10;
-        Transform* panelsParent = nullptr;
+        Ref<GameObject> panelsParent;
         UiTemplate panelPrefab;
         UiTemplate iconPrefab;
-        ScrollRect* scrollRect = nullptr;
-        Button* next = nullptr;
-        Button* prev = nullptr;
-        Transform* paginationParent = nullptr;
+        Ref<ScrollRect> scrollRect;
+        Ref<Button> next;
+        Ref<Button> prev;
+        Ref<GameObject> paginationParent;
         UiTemplate paginationPointPrefab;
     };
-    void SetParts(Parts parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
-    int LevelsByPanel() const { return _levelsByPanel; }
+    int LevelsByPanel() const { return _parts.levelsByPanel; }
     Transform* PanelsParent() const;
-    const UiTemplate& PanelPrefab() const { return _panelPrefab; }
-    const UiTemplate& IconPrefab() const { return _iconPrefab; }
-    ScrollRect* GetScrollRect() const { return _scrollRect.Get(); }
-    Button* Next() const { return _next.Get(); }
-    Button* Prev() const { return _prev.Get(); }
+    const UiTemplate& PanelPrefab() const { return _parts.panelPrefab; }
+    const UiTemplate& IconPrefab() const { return _parts.iconPrefab; }
+    ScrollRect* GetScrollRect() const { return _parts.scrollRect.Get(); }
+    Button* Next() const { return _parts.next.Get(); }
+    Button* Prev() const { return _parts.prev.Get(); }
     Transform* PaginationParent() const;
-    const UiTemplate& PaginationPointPrefab() const { return _paginationPointPrefab; }
+    const UiTemplate& PaginationPointPrefab() const { return _parts.paginationPointPrefab; }
 
     // A swipe: its start is kept; at its end a move to the left pages on, anything else back.
     void OnBeginDrag(const PointerEventData& data) override;
@@ -57,15 +59,7 @@ protected:
     void Awake() override;
 
 private:
-    int _levelsByPanel = 10;
-    Ref<GameObject> _panelsParent;
-    UiTemplate _panelPrefab;
-    UiTemplate _iconPrefab;
-    Ref<ScrollRect> _scrollRect;
-    Ref<Button> _next;
-    Ref<Button> _prev;
-    Ref<GameObject> _paginationParent;
-    UiTemplate _paginationPointPrefab;
+    Parts _parts;
     Vec2 _startDragPosition;
 };
 

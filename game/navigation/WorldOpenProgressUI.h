@@ -3,6 +3,7 @@
 // count up from the stars before the won level to the stars after it, and once the threshold is
 // reached a shaking play button that raises OnPlay. Runs on real time.
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -30,23 +31,23 @@ public:
 
     // The panel's parts (set by the template).
     struct Parts {
-        Image* worldIcon = nullptr;
+        Ref<Image> worldIcon;
         // Filled image: its fill is the part still missing.
-        Image* progressBar = nullptr;
-        Text* progressText = nullptr;
-        GameObject* unlockVfx = nullptr;
-        Button* play = nullptr;
+        Ref<Image> progressBar;
+        Ref<Text> progressText;
+        Ref<GameObject> unlockVfx;
+        Ref<Button> play;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
     // Seconds of the count-up (1 by default).
     float progressDuration = 1;
 
     void Initialize(const WorldSettings& worldSettings, int playerAllStars, int starsByLevel);
 
-    Image* ProgressBar() const { return _progressBar.Get(); }
-    Text* ProgressText() const { return _progressText.Get(); }
-    Button* Play() const { return _play.Get(); }
-    GameObject* UnlockVfx() const { return _unlockVfx.Get(); }
+    Image* ProgressBar() const { return _parts.progressBar.Get(); }
+    Text* ProgressText() const { return _parts.progressText.Get(); }
+    Button* Play() const { return _parts.play.Get(); }
+    GameObject* UnlockVfx() const { return _parts.unlockVfx.Get(); }
 
 private:
     Routine ProgressAnimation(int before, int playerAllStars, int starsToOpen, float fromProgress,
@@ -54,11 +55,7 @@ private:
     // Shows the play button, routed to OnPlay once.
     void ShowPlay();
 
-    Ref<Image> _worldIcon;
-    Ref<Image> _progressBar;
-    Ref<Text> _progressText;
-    Ref<GameObject> _unlockVfx;
-    Ref<Button> _play;
+    Parts _parts;
     bool _playRouted = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // The world map's screen: one icon per world, the back button, the coins and stars.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,24 +16,21 @@ class WorldsSceneUI : public Component {
 public:
     // The screen's parts (set by the scene).
     struct Parts {
-        std::vector<WorldIcon*> worlds;
-        Button* buttonBack = nullptr;
-        Text* coins = nullptr;
-        Text* stars = nullptr;
+        std::vector<Ref<WorldIcon>> worlds;
+        Ref<Button> buttonBack;
+        Ref<Text> coins;
+        Ref<Text> stars;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
     // The icons that still exist, in map order.
     std::vector<WorldIcon*> Worlds() const;
-    Button* ButtonBack() const { return _buttonBack.Get(); }
-    Text* Coins() const { return _coins.Get(); }
-    Text* Stars() const { return _stars.Get(); }
+    Button* ButtonBack() const { return _parts.buttonBack.Get(); }
+    Text* Coins() const { return _parts.coins.Get(); }
+    Text* Stars() const { return _parts.stars.Get(); }
 
 private:
-    std::vector<Ref<WorldIcon>> _worlds;
-    Ref<Button> _buttonBack;
-    Ref<Text> _coins;
-    Ref<Text> _stars;
+    Parts _parts;
 };
 
 }  // namespace lh

@@ -1,7 +1,5 @@
 #include "game/scenes/GameLevelScene.h"
 
-#include "game/navigation/MenuWidgets.h"
-
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -35,44 +33,10 @@
 #include "game/routing/PathfinderController.h"
 #include "game/services/GameText.h"
 #include "game/vehicle/LevelVehicle.h"
+#include "game/widgets/Widgets.h"
 
 namespace lh {
 namespace {
-
-const Color kSky = Color::Hex(0xCDEBF7);
-const Color kInk = Color::Hex(0x1E2A36);
-const Color kBand = Color::Hex(0x1E2A36).WithAlpha(0.55f);
-const Color kButton = Color::Hex(0xFFFFFF).WithAlpha(0.92f);
-const Color kAccent = Color::Hex(0x2E9E5B);
-const Color kGold = Color::Hex(0xFFC83D);
-const Color kPanel = Color::Hex(0x16324A);
-
-// The level's images keep the smaller corner radius of the in-play look.
-Image* AddImage(RectTransform* rt, Color color, ImageShape shape = ImageShape::RoundedRect) {
-    return MenuWidgets::AddImage(rt, color, shape, 16);
-}
-
-// A bold label filling its parent, at a fixed size (the in-play texts do not shrink to fit).
-Text* AddText(Scene& scene, Transform& parent, const std::string& text, float size, Color color,
-              TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* label = MenuWidgets::AddLabel(scene, parent, text, size, color, alignment);
-    label->bestFit = false;
-    return label;
-}
-
-// A rounded button with a label.
-Button* AddButton(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
-                  const std::string& label, Color color = kButton, Color labelColor = kInk) {
-    RectTransform* rt = MenuWidgets::AddRect(scene, name, parent, anchor, offset, size);
-    Image* image = AddImage(rt, color);
-    image->cornerRadius = 28;
-    image->outlineWidth = 4;
-    image->outlineColor = kInk;
-    auto* button = rt->gameObject().AddComponent<Button>();
-    button->targetGraphic = image;
-    AddText(scene, rt->transform(), label, size.y * 0.5f, labelColor);
-    return button;
-}
 
 GameObject* BuildCamera(Scene& scene) {
     GameObject* go = scene.CreateGameObject("Main Camera");
@@ -80,7 +44,7 @@ GameObject* BuildCamera(Scene& scene) {
     go->transform().SetPosition({0, 0, -10});
     auto* camera = go->AddComponent<Camera>();
     camera->orthographicSize = GameLevelScene::CameraSize;
-    camera->backgroundColor = kSky;
+    camera->backgroundColor = WidgetStyle::Level().sky;
     go->AddComponent<CameraInput>();
     go->AddComponent<Screenshoot>();
     return go;
@@ -104,41 +68,38 @@ DrawLineManager* BuildDrawing(Scene& scene) {
 
 // Level number (top left) and star counter with its flash (top right).
 void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
-    RectTransform* level = MenuWidgets::AddRect(scene, "LevelNumber", canvas, {0, 1}, {28, -24}, {220, 130});
-    AddImage(level, kButton)->cornerRadius = 24;
-    RectTransform* caption =
-        MenuWidgets::AddRect(scene, "Caption", level->transform(), {0.5f, 1}, {0, -8}, {200, 40});
-    AddText(scene, caption->transform(), GameText::Get("level.caption", "LEVEL"), 30, kInk);
-    RectTransform* number =
-        MenuWidgets::AddRect(scene, "Number", level->transform(), {0.5f, 0}, {0, 6}, {200, 84});
-    parts.levelNumber = AddText(scene, number->transform(), "", 70, kInk);
+    const Widgets kit(scene, WidgetStyle::Level());
+    RectTransform* level = kit.AddRect("LevelNumber", canvas, {0, 1}, {28, -24}, {220, 130});
+    kit.AddImage(level, kit.style.buttonFill)->cornerRadius = 24;
+    RectTransform* caption = kit.AddRect("Caption", level->transform(), {0.5f, 1}, {0, -8}, {200, 40});
+    kit.AddLabel(caption->transform(), GameText::Get("level.caption", "LEVEL"), 30, kit.style.ink);
+    RectTransform* number = kit.AddRect("Number", level->transform(), {0.5f, 0}, {0, 6}, {200, 84});
+    parts.levelNumber = kit.AddLabel(number->transform(), "", 70, kit.style.ink);
 
-    RectTransform* stars = MenuWidgets::AddRect(scene, "Stars", canvas, {1, 1}, {-28, -24}, {250, 130});
-    AddImage(stars, kButton)->cornerRadius = 24;
-    RectTransform* flash =
-        MenuWidgets::AddRect(scene, "Flash", stars->transform(), {0.3f, 0.5f}, {0, 0}, {120, 120});
-    Image* flashImage = AddImage(flash, kGold.WithAlpha(0), ImageShape::Circle);
+    RectTransform* stars = kit.AddRect("Stars", canvas, {1, 1}, {-28, -24}, {250, 130});
+    kit.AddImage(stars, kit.style.buttonFill)->cornerRadius = 24;
+    RectTransform* flash = kit.AddRect("Flash", stars->transform(), {0.3f, 0.5f}, {0, 0}, {120, 120});
+    Image* flashImage = kit.AddImage(flash, kit.style.gold.WithAlpha(0), ImageShape::Circle);
     flashImage->raycastTarget = false;
     flashImage->SetEnabled(false);
     auto* effect = flash->gameObject().AddComponent<AddStarEffect>();
     effect->image = flashImage;
     effect->rt = flash;
-    RectTransform* icon =
-        MenuWidgets::AddRect(scene, "Icon", stars->transform(), {0, 0.5f}, {16, 0}, {100, 110});
-    AddText(scene, icon->transform(), "★", 92, kGold);
+    RectTransform* icon = kit.AddRect("Icon", stars->transform(), {0, 0.5f}, {16, 0}, {100, 110});
+    kit.AddLabel(icon->transform(), "★", 92, kit.style.gold);
     // The counter takes the first text among its children: the count.
-    RectTransform* count =
-        MenuWidgets::AddRect(scene, "Count", stars->transform(), {1, 0.5f}, {-16, 0}, {120, 110});
+    RectTransform* count = kit.AddRect("Count", stars->transform(), {1, 0.5f}, {-16, 0}, {120, 110});
     count->gameObject().AddComponent<GameSceneStars>();
-    AddText(scene, count->transform(), "5", 76, kInk);
+    kit.AddLabel(count->transform(), "5", 76, kit.style.ink);
 }
 
 // The band at the bottom: the move buttons at the sides, home, restart, hint and magnifier
 // in the middle; returns the restart button.
 Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
-    RectTransform* band = MenuWidgets::AddRect(scene, "MenuBand", canvas, {0.5f, 0}, {0, 0},
-                                               {1920, GameLevelScene::MenuBandHeight});
-    AddImage(band, kBand, ImageShape::Rect)->raycastTarget = false;
+    const Widgets kit(scene, WidgetStyle::Level());
+    RectTransform* band =
+        kit.AddRect("MenuBand", canvas, {0.5f, 0}, {0, 0}, {1920, GameLevelScene::MenuBandHeight});
+    kit.AddImage(band, kit.style.band, ImageShape::Rect)->raycastTarget = false;
 
     GameObject* horizontal = scene.CreateGameObject("HorizontalInput", &canvas);
     horizontal->AddComponent<RectTransform>()->Stretch();
@@ -152,8 +113,7 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
     } moves[] = {{"MoveLeft", {0, 0}, {24, 14}, "◀", DurectionTruck::left},
                  {"MoveRight", {1, 0}, {-24, 14}, "▶", DurectionTruck::right}};
     for (const auto& m : moves) {
-        Button* b =
-            AddButton(scene, m.name, horizontal->transform(), m.anchor, m.offset, {260, 142}, m.label);
+        Button* b = kit.AddButton(m.name, horizontal->transform(), m.anchor, m.offset, {260, 142}, m.label);
         const int dir = static_cast<int>(m.dir);
         GameUIHandle* handle = &ui;
         b->OnPress.Add([handle, dir] { handle->OnStartMoveButton(dir); });
@@ -166,29 +126,28 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
     parts.joystickInput = joystick;
 
     GameUIHandle* handle = &ui;
-    Button* home = AddButton(scene, "Home", band->transform(), {0.5f, 0.5f}, {-225, 0}, {130, 130}, "⌂");
+    Button* home = kit.AddButton("Home", band->transform(), {0.5f, 0.5f}, {-225, 0}, {130, 130}, "⌂");
     home->OnClick.Add([handle] { handle->OnButtonHome(); });
-    Button* restart = AddButton(scene, "Restart", band->transform(), {0.5f, 0.5f}, {-75, 0}, {130, 130}, "↻");
+    Button* restart = kit.AddButton("Restart", band->transform(), {0.5f, 0.5f}, {-75, 0}, {130, 130}, "↻");
     restart->OnClick.Add([handle] { handle->OnButtonRestart(); });
     // Hints arrive with the hint system; until then the button stays hidden.
-    Button* help = AddButton(scene, "Help", band->transform(), {0.5f, 0.5f}, {75, 0}, {130, 130}, "?");
+    Button* help = kit.AddButton("Help", band->transform(), {0.5f, 0.5f}, {75, 0}, {130, 130}, "?");
     help->gameObject().SetActive(false);
     parts.helpButton = help;
 
     RectTransform* magnifier =
-        MenuWidgets::AddRect(scene, "Magnifier", band->transform(), {0.5f, 0.5f}, {225, 0}, {130, 130});
-    Image* back = AddImage(magnifier, kButton);
-    back->cornerRadius = 28;
-    back->outlineWidth = 4;
-    back->outlineColor = kInk;
+        kit.AddRect("Magnifier", band->transform(), {0.5f, 0.5f}, {225, 0}, {130, 130});
+    Image* back =
+        kit.AddImage(magnifier, kit.style.buttonFill, ImageShape::RoundedRect, kit.style.buttonRadius);
+    back->outlineWidth = kit.style.outlineWidth;
+    back->outlineColor = kit.style.ink;
     auto* toggle = magnifier->gameObject().AddComponent<Toggle>();
     toggle->targetGraphic = back;
-    RectTransform* on =
-        MenuWidgets::AddRect(scene, "On", magnifier->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96});
-    Image* onImage = AddImage(on, kAccent, ImageShape::Circle);
+    RectTransform* on = kit.AddRect("On", magnifier->transform(), {0.5f, 0.5f}, {0, 0}, {96, 96});
+    Image* onImage = kit.AddImage(on, kit.style.accent, ImageShape::Circle);
     onImage->raycastTarget = false;
     toggle->graphic = onImage;
-    AddText(scene, magnifier->transform(), "⊕", 72, kInk);
+    kit.AddLabel(magnifier->transform(), "⊕", 72, kit.style.ink);
     parts.magnifierToggle = toggle;
     return restart;
 }
@@ -196,55 +155,52 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
 // The try-again banner at the top middle, hidden until the level is lost, and the watcher
 // that decides when it is.
 void BuildTryAgainBanner(Scene& scene, Transform& canvas, Button* restart) {
+    const Widgets kit(scene, WidgetStyle::Level());
     scene.CreateGameObject("LevelFailWatcher")->AddComponent<LevelFailWatcher>();
     GameObject* root = scene.CreateGameObject("TryAgain", &canvas);
     root->AddComponent<RectTransform>()->Stretch();
-    RectTransform* panel =
-        MenuWidgets::AddRect(scene, "Banner", root->transform(), {0.5f, 1}, {0, -30}, {940, 190});
-    Image* back = AddImage(panel, kPanel.WithAlpha(0.94f));
-    back->cornerRadius = 36;
+    RectTransform* panel = kit.AddRect("Banner", root->transform(), {0.5f, 1}, {0, -30}, {940, 190});
+    Image* back = kit.AddImage(panel, kit.style.panel.WithAlpha(0.94f), ImageShape::RoundedRect, 36);
     back->outlineWidth = 6;
-    back->outlineColor = kGold;
+    back->outlineColor = kit.style.gold;
     back->raycastTarget = false;
-    RectTransform* title =
-        MenuWidgets::AddRect(scene, "Title", panel->transform(), {0.5f, 1}, {0, -14}, {880, 96});
+    RectTransform* title = kit.AddRect("Title", panel->transform(), {0.5f, 1}, {0, -14}, {880, 96});
     // Long translations shrink to fit.
-    MenuWidgets::AddLabel(scene, title->transform(), GameText::Get("level.fail.title", "TRY AGAIN"), 76,
-                          kGold);
-    RectTransform* reason =
-        MenuWidgets::AddRect(scene, "Reason", panel->transform(), {0.5f, 0}, {0, 18}, {880, 64});
-    Text* reasonText = MenuWidgets::AddLabel(scene, reason->transform(), "", 42, Color::White());
+    kit.AddLabel(title->transform(), GameText::Get("level.fail.title", "TRY AGAIN"), 76, kit.style.gold)
+        ->bestFit = true;
+    RectTransform* reason = kit.AddRect("Reason", panel->transform(), {0.5f, 0}, {0, 18}, {880, 64});
+    Text* reasonText = kit.AddLabel(reason->transform(), "", 42, Color::White());
+    reasonText->bestFit = true;
     root->AddComponent<TryAgainBanner>()->SetParts(&panel->gameObject(), reasonText, restart);
 }
 
 // A panel dialog with a message, the coins and its buttons, hidden until shown.
 RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, Text*& message, Text*& coins) {
+    const Widgets kit(scene, WidgetStyle::Level());
     GameObject* go = scene.CreateGameObject(name, &canvas);
     go->AddComponent<RectTransform>()->Stretch();
-    AddImage(go->GetComponent<RectTransform>(), Color::Black().WithAlpha(0.5f), ImageShape::Rect);
+    kit.AddImage(go->GetComponent<RectTransform>(), Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     go->AddComponent<CanvasGroup>();
-    RectTransform* panel =
-        MenuWidgets::AddRect(scene, "Panel", go->transform(), {0.5f, 0.5f}, {0, 0}, {900, 520});
-    Image* back = AddImage(panel, kPanel);
+    RectTransform* panel = kit.AddRect("Panel", go->transform(), {0.5f, 0.5f}, {0, 0}, {900, 520});
+    Image* back = kit.AddImage(panel, kit.style.panel);
     back->cornerRadius = 36;
-    RectTransform* text =
-        MenuWidgets::AddRect(scene, "Message", panel->transform(), {0.5f, 1}, {0, -50}, {800, 220});
-    message = AddText(scene, text->transform(), "", 46, Color::White());
+    RectTransform* text = kit.AddRect("Message", panel->transform(), {0.5f, 1}, {0, -50}, {800, 220});
+    message = kit.AddLabel(text->transform(), "", 46, Color::White());
     message->wrap = true;
-    RectTransform* purse =
-        MenuWidgets::AddRect(scene, "Coins", panel->transform(), {0.5f, 0.5f}, {0, -40}, {400, 70});
-    coins = AddText(scene, purse->transform(), "0", 44, kGold);
+    RectTransform* purse = kit.AddRect("Coins", panel->transform(), {0.5f, 0.5f}, {0, -40}, {400, 70});
+    coins = kit.AddLabel(purse->transform(), "0", 44, kit.style.gold);
     go->SetActive(false);
     return panel;
 }
 
 void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
+    const Widgets kit(scene, WidgetStyle::Level());
     Text *message = nullptr, *coins = nullptr;
     RectTransform* ask = DialogPanel(scene, canvas, "AskDialog", message, coins);
-    Button* yes = AddButton(scene, "Yes", ask->transform(), {0.5f, 0}, {-160, 40}, {260, 110},
-                            GameText::Get("dialog.yes", "Yes"), kAccent, Color::White());
-    Button* no = AddButton(scene, "No", ask->transform(), {0.5f, 0}, {160, 40}, {260, 110},
-                           GameText::Get("dialog.no", "No"));
+    Button* yes = kit.AddButton("Yes", ask->transform(), {0.5f, 0}, {-160, 40}, {260, 110},
+                                GameText::Get("dialog.yes", "Yes"), kit.style.accent, Color::White());
+    Button* no = kit.AddButton("No", ask->transform(), {0.5f, 0}, {160, 40}, {260, 110},
+                               GameText::Get("dialog.no", "No"));
     auto* askDialog = ask->gameObject().transform().Parent()->gameObject().AddComponent<AskDialog>();
     askDialog->SetDialogName("AskDialog");
     askDialog->SetCloseButton(no);
@@ -252,10 +208,10 @@ void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     parts.askDialog = askDialog;
 
     RectTransform* info = DialogPanel(scene, canvas, "MessageDialog", message, coins);
-    Button* ok = AddButton(scene, "Close", info->transform(), {0.5f, 0}, {-160, 40}, {260, 110},
-                           GameText::Get("dialog.ok", "OK"));
-    Button* ads = AddButton(scene, "Ads", info->transform(), {0.5f, 0}, {160, 40}, {260, 110},
-                            "▶ " + GameText::Get("dialog.ad", "Ad"), kGold);
+    Button* ok = kit.AddButton("Close", info->transform(), {0.5f, 0}, {-160, 40}, {260, 110},
+                               GameText::Get("dialog.ok", "OK"));
+    Button* ads = kit.AddButton("Ads", info->transform(), {0.5f, 0}, {160, 40}, {260, 110},
+                                "▶ " + GameText::Get("dialog.ad", "Ad"), kit.style.gold);
     auto* messageDialog = info->gameObject().transform().Parent()->gameObject().AddComponent<MessageDialog>();
     messageDialog->SetDialogName("MessageDialog");
     messageDialog->SetCloseButton(ok);
@@ -264,23 +220,24 @@ void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
 }
 
 WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
+    const Widgets kit(scene, WidgetStyle::Level());
     GameObject* go = scene.CreateGameObject("WinDialog", &canvas);
     go->AddComponent<RectTransform>()->Stretch();
     // The background fades in to 0.95 whenever the dialog opens.
-    AddImage(go->GetComponent<RectTransform>(), kPanel.WithAlpha(0), ImageShape::Rect);
+    kit.AddImage(go->GetComponent<RectTransform>(), kit.style.panel.WithAlpha(0), ImageShape::Rect);
     auto* dialog = go->AddComponent<WinDialog>();
     Transform& root = go->transform();
 
-    RectTransform* title = MenuWidgets::AddRect(scene, "Title", root, {0.5f, 1}, {0, -40}, {900, 110});
-    dialog->levelNumber = AddText(scene, title->transform(), "Level", 86, Color::White());
-    RectTransform* subtitle = MenuWidgets::AddRect(scene, "Subtitle", root, {0.5f, 1}, {0, -150}, {900, 60});
-    AddText(scene, subtitle->transform(), GameText::Get("level.delivered", "DELIVERED!"), 44, kGold);
+    RectTransform* title = kit.AddRect("Title", root, {0.5f, 1}, {0, -40}, {900, 110});
+    dialog->levelNumber = kit.AddLabel(title->transform(), "Level", 86, Color::White());
+    RectTransform* subtitle = kit.AddRect("Subtitle", root, {0.5f, 1}, {0, -150}, {900, 60});
+    kit.AddLabel(subtitle->transform(), GameText::Get("level.delivered", "DELIVERED!"), 44, kit.style.gold);
 
-    RectTransform* stars = MenuWidgets::AddRect(scene, "Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
+    RectTransform* stars = kit.AddRect("Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
     for (int i = 0; i < 5; ++i) {
-        RectTransform* star = MenuWidgets::AddRect(scene, "Star", stars->transform(), {0.5f, 0.5f},
-                                                   {(i - 2) * 170.f, 0}, {150, 150});
-        Text* glyph = AddText(scene, star->transform(), "★", 140, kGold);
+        RectTransform* star =
+            kit.AddRect("Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 170.f, 0}, {150, 150});
+        Text* glyph = kit.AddLabel(star->transform(), "★", 140, kit.style.gold);
         glyph->color.a = 0;
         glyph->transform().SetLocalScale({0.3f, 0.3f, 1});
         auto* gameStar = star->gameObject().AddComponent<GameStar>();
@@ -289,42 +246,38 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     dialog->stars = &stars->gameObject();
 
     // The picture of the won level, with its tick.
-    RectTransform* shot = MenuWidgets::AddRect(scene, "Screenshot", root, {0.5f, 0.5f}, {0, -40}, {576, 324});
-    Image* picture = AddImage(shot, Color::White().WithAlpha(0), ImageShape::Rect);
+    RectTransform* shot = kit.AddRect("Screenshot", root, {0.5f, 0.5f}, {0, -40}, {576, 324});
+    Image* picture = kit.AddImage(shot, Color::White().WithAlpha(0), ImageShape::Rect);
     picture->preserveAspect = true;
-    RectTransform* tick =
-        MenuWidgets::AddRect(scene, "Done", shot->transform(), {1, 1}, {30, 30}, {110, 110});
-    Text* tickImage = AddText(scene, tick->transform(), "✔", 100, kAccent.WithAlpha(0));
+    RectTransform* tick = kit.AddRect("Done", shot->transform(), {1, 1}, {30, 30}, {110, 110});
+    Text* tickImage = kit.AddLabel(tick->transform(), "✔", 100, kit.style.accent.WithAlpha(0));
     if (Screenshoot* screenshoot = Screenshoot::instance(scene)) {
         screenshoot->img = picture;
         screenshoot->doneIco = tickImage;
     }
 
-    RectTransform* coins = MenuWidgets::AddRect(scene, "Coins", root, {0.5f, 0}, {0, 250}, {500, 90});
-    AddImage(coins, Color::Black().WithAlpha(0.25f))->cornerRadius = 40;
-    RectTransform* coin =
-        MenuWidgets::AddRect(scene, "Coin", coins->transform(), {0, 0.5f}, {20, 0}, {64, 64});
-    AddImage(coin, kGold, ImageShape::Circle);
-    RectTransform* amount =
-        MenuWidgets::AddRect(scene, "Amount", coins->transform(), {0.5f, 0.5f}, {30, 0}, {380, 90});
-    dialog->coinsText = AddText(scene, amount->transform(), "+0", 60, Color::White());
+    RectTransform* coins = kit.AddRect("Coins", root, {0.5f, 0}, {0, 250}, {500, 90});
+    kit.AddImage(coins, Color::Black().WithAlpha(0.25f))->cornerRadius = 40;
+    RectTransform* coin = kit.AddRect("Coin", coins->transform(), {0, 0.5f}, {20, 0}, {64, 64});
+    kit.AddImage(coin, kit.style.gold, ImageShape::Circle);
+    RectTransform* amount = kit.AddRect("Amount", coins->transform(), {0.5f, 0.5f}, {30, 0}, {380, 90});
+    dialog->coinsText = kit.AddLabel(amount->transform(), "+0", 60, Color::White());
     dialog->coinsParent = &coins->gameObject();
 
     GameUIHandle* handle = &ui;
-    Button* home = AddButton(scene, "Home", root, {0.5f, 0}, {-330, 70}, {220, 140}, "⌂");
+    Button* home = kit.AddButton("Home", root, {0.5f, 0}, {-330, 70}, {220, 140}, "⌂");
     home->OnClick.Add([handle] { handle->OnButtonHome(); });
-    Button* replay = AddButton(scene, "Replay", root, {0.5f, 0}, {-80, 70}, {220, 140}, "↻");
+    Button* replay = kit.AddButton("Replay", root, {0.5f, 0}, {-80, 70}, {220, 140}, "↻");
     replay->OnClick.Add([handle] { handle->OnButtonRestartFromEndLevelDialog(); });
-    Button* next = AddButton(scene, "Next", root, {0.5f, 0}, {240, 70}, {360, 140},
-                             GameText::Get("level.next", "NEXT") + " ▶", kAccent, Color::White());
+    Button* next =
+        kit.AddButton("Next", root, {0.5f, 0}, {240, 70}, {360, 140},
+                      GameText::Get("level.next", "NEXT") + " ▶", kit.style.accent, Color::White());
     next->OnClick.Add([handle] { handle->OnButtonNext(); });
 
     WinDialog::Parts parts;
-    parts.giftDialogParent =
-        MenuWidgets::AddRect(scene, "GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    parts.worldProgressParent =
-        MenuWidgets::AddRect(scene, "WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    Button* x2 = AddButton(scene, "X2Coins", root, {0.5f, 0}, {380, 250}, {200, 90}, "x2", kGold);
+    parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
+    parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
+    Button* x2 = kit.AddButton("X2Coins", root, {0.5f, 0}, {380, 250}, {200, 90}, "x2", kit.style.gold);
     parts.x2CoinsButton = &x2->gameObject();
     dialog->SetParts(parts);
     go->SetActive(false);

@@ -17,7 +17,7 @@
 #include "game/navigation/LevelsSceneControllersInstaller.h"
 #include "game/navigation/LevelsSceneUI.h"
 #include "game/navigation/LevelsSceneUIInstaller.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "game/navigation/PaginationPointUI.h"
 #include "game/navigation/SliderPanelLevelIconUI.h"
 #include "game/navigation/SliderPanelUI.h"
@@ -27,8 +27,6 @@
 
 namespace lh {
 namespace {
-
-using W = MenuWidgets;
 
 constexpr Vec2 kPageSize{1440, 640};
 constexpr Vec2 kIconSize{240, 260};
@@ -53,37 +51,37 @@ GameObject* PanelTemplate(Scene& scene, Transform& parent) {
 // A level icon: the number on a rounded tile, the best stars and a tick when solved, a lock
 // over a dimmed tile when closed.
 GameObject* IconTemplate(Scene& scene, Transform& parent) {
+    const Widgets kit(scene);
     scene.BeginBatch();
     GameObject* go = scene.CreateGameObject("LevelIcon", &parent);
     go->SetActive(false);
     auto* rt = go->AddComponent<RectTransform>();
     rt->sizeDelta = kIconSize;
-    Image* tile = W::AddImage(rt, W::Paper, ImageShape::RoundedRect, 44);
+    Image* tile = kit.AddImage(rt, kit.style.paper, ImageShape::RoundedRect, 44);
     tile->outlineWidth = 6;
-    tile->outlineColor = W::Ink;
+    tile->outlineColor = kit.style.ink;
     Transform& t = go->transform();
-    RectTransform* number = W::AddRect(scene, "Number", t, {0.5f, 1}, {0, -20}, {220, 150});
-    Text* numberText = W::AddLabel(scene, number->transform(), "1", 110, W::Ink);
+    RectTransform* number = kit.AddRect("Number", t, {0.5f, 1}, {0, -20}, {220, 150});
+    Text* numberText = kit.AddLabel(number->transform(), "1", 110, kit.style.ink);
 
-    RectTransform* stars = W::AddRect(scene, "Stars", t, {0.5f, 0}, {0, 18}, {200, 80});
-    W::AddImage(stars, W::Ink, ImageShape::RoundedRect, 40)->raycastTarget = false;
-    RectTransform* starGlyph = W::AddRect(scene, "Star", stars->transform(), {0, 0.5f}, {14, 0}, {80, 80});
-    W::AddLabel(scene, starGlyph->transform(), "★", 66, W::Gold);
-    RectTransform* count = W::AddRect(scene, "Count", stars->transform(), {1, 0.5f}, {-24, 0}, {90, 80});
-    Text* starsText =
-        W::AddLabel(scene, count->transform(), "0", 60, Color::White(), TextAnchor::MiddleRight);
+    RectTransform* stars = kit.AddRect("Stars", t, {0.5f, 0}, {0, 18}, {200, 80});
+    kit.AddImage(stars, kit.style.ink, ImageShape::RoundedRect, 40)->raycastTarget = false;
+    RectTransform* starGlyph = kit.AddRect("Star", stars->transform(), {0, 0.5f}, {14, 0}, {80, 80});
+    kit.AddLabel(starGlyph->transform(), "★", 66, kit.style.gold);
+    RectTransform* count = kit.AddRect("Count", stars->transform(), {1, 0.5f}, {-24, 0}, {90, 80});
+    Text* starsText = kit.AddLabel(count->transform(), "0", 60, Color::White(), TextAnchor::MiddleRight);
 
-    RectTransform* done = W::AddRect(scene, "Done", t, {1, 1}, {22, 22}, {84, 84});
-    Image* tick = W::AddImage(done, W::Accent, ImageShape::Circle);
+    RectTransform* done = kit.AddRect("Done", t, {1, 1}, {22, 22}, {84, 84});
+    Image* tick = kit.AddImage(done, kit.style.accent, ImageShape::Circle);
     tick->outlineWidth = 5;
-    tick->outlineColor = W::Ink;
+    tick->outlineColor = kit.style.ink;
     tick->raycastTarget = false;
-    W::AddLabel(scene, done->transform(), "✓", 60, Color::White());
+    kit.AddLabel(done->transform(), "✓", 60, Color::White());
 
-    RectTransform* locked = W::AddStretched(scene, "Locked", t);
-    W::AddImage(locked, Color::Hex(0x5E6B78).WithAlpha(0.8f), ImageShape::RoundedRect, 44)->raycastTarget =
+    RectTransform* locked = kit.AddStretched("Locked", t);
+    kit.AddImage(locked, Color::Hex(0x5E6B78).WithAlpha(0.8f), ImageShape::RoundedRect, 44)->raycastTarget =
         false;
-    W::AddLock(scene, locked->transform(), {0.5f, 0}, {0, 22}, 72);
+    kit.AddLock(locked->transform(), {0.5f, 0}, {0, 22}, 72);
 
     auto* icon = go->AddComponent<SliderPanelLevelIconUI>();
     icon->SetParts({numberText, starsText, &done->gameObject(), &locked->gameObject(), &stars->gameObject()});
@@ -93,17 +91,18 @@ GameObject* IconTemplate(Scene& scene, Transform& parent) {
 
 // A pagination dot: a pale disc with the bright active view on top.
 GameObject* DotTemplate(Scene& scene, Transform& parent) {
+    const Widgets kit(scene);
     scene.BeginBatch();
     GameObject* go = scene.CreateGameObject("Dot", &parent);
     go->SetActive(false);
     auto* rt = go->AddComponent<RectTransform>();
     rt->sizeDelta = {44, 44};
-    Image* disc = W::AddImage(rt, W::Ink.WithAlpha(0.35f), ImageShape::Circle);
+    Image* disc = kit.AddImage(rt, kit.style.ink.WithAlpha(0.35f), ImageShape::Circle);
     disc->raycastTarget = false;
-    RectTransform* active = W::AddStretched(scene, "Active", go->transform());
-    Image* view = W::AddImage(active, Color::White(), ImageShape::Circle);
+    RectTransform* active = kit.AddStretched("Active", go->transform());
+    Image* view = kit.AddImage(active, Color::White(), ImageShape::Circle);
     view->outlineWidth = 4;
-    view->outlineColor = W::Ink;
+    view->outlineColor = kit.style.ink;
     view->raycastTarget = false;
     go->AddComponent<PaginationPointUI>()->SetActiveView(view);
     scene.EndBatch();
@@ -111,15 +110,16 @@ GameObject* DotTemplate(Scene& scene, Transform& parent) {
 }
 
 SliderUI* BuildSlider(Scene& scene, Transform& canvas) {
-    RectTransform* sliderRect = W::AddRect(scene, "Slider", canvas, {0.5f, 0.5f}, {0, -40}, kPageSize);
+    const Widgets kit(scene);
+    RectTransform* sliderRect = kit.AddRect("Slider", canvas, {0.5f, 0.5f}, {0, -40}, kPageSize);
     // Swipes between the icons land on this.
-    W::AddImage(sliderRect, Color::Clear(), ImageShape::Rect);
+    kit.AddImage(sliderRect, Color::Clear(), ImageShape::Rect);
     auto* slider = sliderRect->gameObject().AddComponent<SliderUI>();
     auto* scroll = sliderRect->gameObject().AddComponent<ScrollRect>();
     scroll->vertical = false;
     scroll->inertia = false;
     scroll->movementType = ScrollMovement::Clamped;
-    RectTransform* viewport = W::AddStretched(scene, "Viewport", sliderRect->transform());
+    RectTransform* viewport = kit.AddStretched("Viewport", sliderRect->transform());
     scroll->SetViewport(viewport);
     GameObject* content = scene.CreateGameObject("Content", &viewport->transform());
     auto* contentRect = content->AddComponent<RectTransform>();
@@ -130,24 +130,24 @@ SliderUI* BuildSlider(Scene& scene, Transform& canvas) {
     row->fitContent = true;
     scroll->content = contentRect;
 
-    Button* prev =
-        W::AddButton(scene, "Prev", canvas, {0, 0.5f}, {40, -40}, {130, 220}, "◀", W::Paper, W::Ink, 80);
-    Button* next =
-        W::AddButton(scene, "Next", canvas, {1, 0.5f}, {-40, -40}, {130, 220}, "▶", W::Paper, W::Ink, 80);
-    RectTransform* dots = W::AddRect(scene, "Pagination", canvas, {0.5f, 0}, {0, 60}, {600, 44});
+    Button* prev = kit.AddButton("Prev", canvas, {0, 0.5f}, {40, -40}, {130, 220}, "◀", kit.style.paper,
+                                 kit.style.ink, 80);
+    Button* next = kit.AddButton("Next", canvas, {1, 0.5f}, {-40, -40}, {130, 220}, "▶", kit.style.paper,
+                                 kit.style.ink, 80);
+    RectTransform* dots = kit.AddRect("Pagination", canvas, {0.5f, 0}, {0, 60}, {600, 44});
     auto* dotsRow = dots->gameObject().AddComponent<HorizontalLayoutGroup>();
     dotsRow->spacing = 30;
     dotsRow->childAlignment = TextAnchor::MiddleCenter;
 
     SliderUI::Parts parts;
     parts.levelsByPanel = LevelsScene::LevelsByPanel;
-    parts.panelsParent = &content->transform();
+    parts.panelsParent = content;
     parts.panelPrefab = [&scene](Transform& parent) { return PanelTemplate(scene, parent); };
     parts.iconPrefab = [&scene](Transform& parent) { return IconTemplate(scene, parent); };
     parts.scrollRect = scroll;
     parts.next = next;
     parts.prev = prev;
-    parts.paginationParent = &dots->transform();
+    parts.paginationParent = &dots->gameObject();
     parts.paginationPointPrefab = [&scene](Transform& parent) { return DotTemplate(scene, parent); };
     slider->SetParts(std::move(parts));
     return slider;
@@ -156,27 +156,27 @@ SliderUI* BuildSlider(Scene& scene, Transform& canvas) {
 }  // namespace
 
 void LevelsScene::Build(Scene& scene, DiContainer* app) {
+    const Widgets kit(scene);
     const PlayerGameModel* model = app ? app->TryResolve<PlayerGameModel>() : nullptr;
     const LevelsWorlds world = model ? model->CurrentWorld() : LevelsWorlds::simple;
     scene.BeginBatch();
-    Transform& canvas = W::CreateCanvas(scene, W::Sky);
-    RectTransform* backgroundRect = W::AddStretched(scene, "Background", canvas);
-    Image* backgroundImage = W::AddImage(backgroundRect, W::Sky, ImageShape::Rect);
+    Transform& canvas = kit.CreateCanvas(kit.style.sky);
+    RectTransform* backgroundRect = kit.AddStretched("Background", canvas);
+    Image* backgroundImage = kit.AddImage(backgroundRect, kit.style.sky, ImageShape::Rect);
     backgroundImage->raycastTarget = false;
     auto* background = backgroundRect->gameObject().AddComponent<Background>();
     background->SetBackgroundImage(backgroundImage);
 
     const std::string worldName(AnalyticsEvents::WorldName(world));
-    RectTransform* title = W::AddRect(scene, "Title", canvas, {0.5f, 1}, {0, -40}, {900, 130});
-    W::AddLabel(scene, title->transform(), GameText::Get("world." + worldName, worldName), 100,
-                Color::White());
+    RectTransform* title = kit.AddRect("Title", canvas, {0.5f, 1}, {0, -40}, {900, 130});
+    kit.AddLabel(title->transform(), GameText::Get("world." + worldName, worldName), 100, Color::White());
 
     LevelsSceneUI::Parts parts;
     parts.background = background;
-    parts.returnButton =
-        W::AddButton(scene, "Return", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", W::Paper, W::Ink, 70);
-    parts.starsCountText = W::AddStarsBadge(scene, canvas, {1, 1}, {-370, -52});
-    parts.coinsCountText = W::AddCoinsBadge(scene, canvas, {1, 1}, {-40, -52});
+    parts.returnButton = kit.AddButton("Return", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", kit.style.paper,
+                                       kit.style.ink, 70);
+    parts.starsCountText = kit.AddStarsBadge(canvas, {1, 1}, {-370, -52});
+    parts.coinsCountText = kit.AddCoinsBadge(canvas, {1, 1}, {-40, -52});
     SliderUI* slider = BuildSlider(scene, canvas);
     auto* ui = canvas.gameObject().AddComponent<LevelsSceneUI>();
     ui->SetParts(parts);

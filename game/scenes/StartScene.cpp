@@ -14,15 +14,13 @@
 #include "game/navigation/DebugController.h"
 #include "game/navigation/LobbyUI.h"
 #include "game/navigation/LobbyUIInstallers.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "game/navigation/SettingsDialogView.h"
 #include "game/services/ConstructorDialogs.h"
 #include "game/services/GameText.h"
 
 namespace lh {
 namespace {
-
-using W = MenuWidgets;
 
 const Color kGrass = Color::Hex(0x6CC070);
 const Color kGrassDark = Color::Hex(0x4E9F57);
@@ -33,16 +31,18 @@ const Color kCargo = Color::Hex(0x247BA0);
 
 Image* Shape(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
              Color color, ImageShape shape, float radius = 24) {
-    Image* image = W::AddImage(W::AddRect(scene, name, parent, anchor, offset, size), color, shape, radius);
+    const Widgets kit(scene);
+    Image* image = kit.AddImage(kit.AddRect(name, parent, anchor, offset, size), color, shape, radius);
     image->raycastTarget = false;
     return image;
 }
 
 // Hills, clouds, the ground and a truck with its cargo: the flat picture behind the menu.
 void BuildLandscape(Scene& scene, Transform& canvas) {
-    RectTransform* land = W::AddStretched(scene, "Landscape", canvas);
+    const Widgets kit(scene);
+    RectTransform* land = kit.AddStretched("Landscape", canvas);
     Transform& t = land->transform();
-    Shape(scene, "Sun", t, {1, 1}, {-160, -200}, {170, 170}, W::Gold, ImageShape::Circle);
+    Shape(scene, "Sun", t, {1, 1}, {-160, -200}, {170, 170}, kit.style.gold, ImageShape::Circle);
     Shape(scene, "Cloud", t, {0, 1}, {120, -250}, {260, 80}, kCloud, ImageShape::RoundedRect, 40);
     Shape(scene, "Cloud", t, {0, 1}, {200, -210}, {150, 90}, kCloud, ImageShape::Circle);
     Shape(scene, "Hill", t, {0, 0}, {-160, 40}, {900, 520}, kHill, ImageShape::Circle);
@@ -50,67 +50,70 @@ void BuildLandscape(Scene& scene, Transform& canvas) {
     Shape(scene, "Ground", t, {0.5f, 0}, {0, 0}, {2600, 190}, kGrass, ImageShape::Rect);
     Shape(scene, "GroundEdge", t, {0.5f, 0}, {0, 182}, {2600, 14}, kGrassDark, ImageShape::Rect);
 
-    RectTransform* truck = W::AddRect(scene, "Truck", t, {0, 0}, {60, 196}, {420, 210});
+    RectTransform* truck = kit.AddRect("Truck", t, {0, 0}, {60, 196}, {420, 210});
     truck->transform().SetLocalScale({0.75f, 0.75f, 1});
     Transform& tt = truck->transform();
     Image* body = Shape(scene, "Body", tt, {0, 0}, {0, 46}, {420, 70}, kTruck, ImageShape::RoundedRect, 16);
     body->outlineWidth = 5;
-    body->outlineColor = W::Ink;
+    body->outlineColor = kit.style.ink;
     Image* cabin =
         Shape(scene, "Cabin", tt, {1, 0}, {-10, 110}, {120, 100}, kTruck, ImageShape::RoundedRect, 18);
     cabin->outlineWidth = 5;
-    cabin->outlineColor = W::Ink;
+    cabin->outlineColor = kit.style.ink;
     Shape(scene, "Window", tt, {1, 0}, {-30, 140}, {64, 50}, Color::Hex(0xCDEBF7), ImageShape::RoundedRect,
           10);
     Image* cargo =
         Shape(scene, "Cargo", tt, {0, 0}, {40, 110}, {210, 100}, kCargo, ImageShape::RoundedRect, 12);
     cargo->outlineWidth = 5;
-    cargo->outlineColor = W::Ink;
+    cargo->outlineColor = kit.style.ink;
     for (float x : {50.f, 290.f}) {
-        Shape(scene, "Wheel", tt, {0, 0}, {x, 0}, {90, 90}, W::Ink, ImageShape::Circle);
-        Shape(scene, "Hub", tt, {0, 0}, {x + 27, 27}, {36, 36}, W::Muted, ImageShape::Circle);
+        Shape(scene, "Wheel", tt, {0, 0}, {x, 0}, {90, 90}, kit.style.ink, ImageShape::Circle);
+        Shape(scene, "Hub", tt, {0, 0}, {x + 27, 27}, {36, 36}, kit.style.muted, ImageShape::Circle);
     }
 }
 
 // A row of the settings dialog: the label and a sliding switch.
 Toggle* AddSwitch(Scene& scene, Transform& panel, const char* name, float y, const std::string& label) {
-    RectTransform* caption = W::AddRect(scene, name, panel, {0, 1}, {70, y}, {380, 110});
-    W::AddLabel(scene, caption->transform(), label, 60, Color::White(), TextAnchor::MiddleLeft);
+    const Widgets kit(scene);
+    RectTransform* caption = kit.AddRect(name, panel, {0, 1}, {70, y}, {380, 110});
+    kit.AddLabel(caption->transform(), label, 60, Color::White(), TextAnchor::MiddleLeft);
 
-    RectTransform* track = W::AddRect(scene, "Switch", panel, {1, 1}, {-70, y - 10}, {220, 100});
-    Image* back = W::AddImage(track, W::Muted, ImageShape::RoundedRect, 50);
+    RectTransform* track = kit.AddRect("Switch", panel, {1, 1}, {-70, y - 10}, {220, 100});
+    Image* back = kit.AddImage(track, kit.style.muted, ImageShape::RoundedRect, 50);
     back->outlineWidth = 5;
-    back->outlineColor = W::Ink;
+    back->outlineColor = kit.style.ink;
     auto* toggle = track->gameObject().AddComponent<Toggle>();
     toggle->targetGraphic = back;
-    RectTransform* on = W::AddStretched(scene, "On", track->transform());
-    Image* onImage = W::AddImage(on, W::Accent, ImageShape::RoundedRect, 50);
+    RectTransform* on = kit.AddStretched("On", track->transform());
+    Image* onImage = kit.AddImage(on, kit.style.accent, ImageShape::RoundedRect, 50);
     onImage->raycastTarget = false;
     toggle->graphic = onImage;
-    RectTransform* knob = W::AddRect(scene, "Knob", track->transform(), {0, 0.5f}, {0, 0}, {100, 100});
+    RectTransform* knob = kit.AddRect("Knob", track->transform(), {0, 0.5f}, {0, 0}, {100, 100});
     knob->pivot = {0, 0.5f};
-    Image* knobImage = W::AddImage(knob, Color::White(), ImageShape::Circle);
+    Image* knobImage = kit.AddImage(knob, Color::White(), ImageShape::Circle);
     knobImage->outlineWidth = 5;
-    knobImage->outlineColor = W::Ink;
+    knobImage->outlineColor = kit.style.ink;
     knobImage->raycastTarget = false;
     track->gameObject().AddComponent<AnimatedToggle>()->Configure(knob, 0.2f, Ease::OutQuad, 120, 0);
     return toggle;
 }
 
 SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
-    RectTransform* root = W::AddStretched(scene, "SettingsDialog", canvas);
-    W::AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
+    const Widgets kit(scene);
+    RectTransform* root = kit.AddStretched("SettingsDialog", canvas);
+    kit.AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     root->gameObject().AddComponent<CanvasGroup>();
-    RectTransform* panel = W::AddRect(scene, "Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 600});
-    Image* back = W::AddImage(panel, W::Panel, ImageShape::RoundedRect, 40);
+    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 600});
+    Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
-    back->outlineColor = W::Ink;
+    back->outlineColor = kit.style.ink;
     Transform& p = panel->transform();
-    RectTransform* title = W::AddRect(scene, "Title", p, {0.5f, 1}, {0, -40}, {700, 110});
-    W::AddLabel(scene, title->transform(), GameText::Get("settings.title", "Settings"), 76, W::Gold);
+    RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -40}, {700, 110});
+    kit.AddLabel(title->transform(), GameText::Get("settings.title", "Settings"), 76, kit.style.gold);
     Toggle* music = AddSwitch(scene, p, "Music", -200, GameText::Get("settings.music", "Music"));
     Toggle* sound = AddSwitch(scene, p, "Sound", -350, GameText::Get("settings.sound", "Sound"));
-    Button* close = W::AddButton(scene, "Close", p, {1, 1}, {30, 30}, {110, 110}, "✕", W::Paper, W::Ink, 60);
+    Button* close =
+        kit.AddButton("Close", p, {1, 1}, {30, 30}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
 
     auto* view = root->gameObject().AddComponent<SettingsDialogView>();
     view->SetCloseButton(close);
@@ -119,21 +122,22 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
 }
 
 DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
-    RectTransform* panel = W::AddRect(scene, "DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 560});
-    W::AddImage(panel, W::Panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
+    const Widgets kit(scene);
+    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 560});
+    kit.AddImage(panel, kit.style.panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
     Transform& p = panel->transform();
     auto* debug = scene.CreateGameObject("DebugController")->AddComponent<DebugController>();
-    Button* coins = W::AddButton(scene, "AddCoins", p, {0.5f, 1}, {0, -30}, {480, 100},
-                                 GameText::Get("debug.coins", "10000 coins"), W::Gold);
+    Button* coins = kit.AddButton("AddCoins", p, {0.5f, 1}, {0, -30}, {480, 100},
+                                  GameText::Get("debug.coins", "10000 coins"), kit.style.gold);
     coins->OnClick.Add([debug] { debug->AddCoins(); });
-    Button* worlds = W::AddButton(scene, "OpenAllWorlds", p, {0.5f, 1}, {0, -150}, {480, 100},
-                                  GameText::Get("debug.worlds", "Open all worlds"));
+    Button* worlds = kit.AddButton("OpenAllWorlds", p, {0.5f, 1}, {0, -150}, {480, 100},
+                                   GameText::Get("debug.worlds", "Open all worlds"));
     worlds->OnClick.Add([debug] { debug->OpenAllWorlds(); });
-    Button* levels = W::AddButton(scene, "OpenAllLevels", p, {0.5f, 1}, {0, -270}, {480, 100},
-                                  GameText::Get("debug.levels", "Open all levels"));
+    Button* levels = kit.AddButton("OpenAllLevels", p, {0.5f, 1}, {0, -270}, {480, 100},
+                                   GameText::Get("debug.levels", "Open all levels"));
     levels->OnClick.Add([debug] { debug->OpenAllLevels(); });
-    RectTransform* message = W::AddRect(scene, "Message", p, {0.5f, 0}, {0, 40}, {480, 120});
-    Text* text = W::AddLabel(scene, message->transform(), "", 40, Color::White());
+    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 40}, {480, 120});
+    Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
     panel->gameObject().SetActive(false);
     return debug;
@@ -142,30 +146,34 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
 }  // namespace
 
 void StartScene::Build(Scene& scene, DiContainer* app) {
+    const Widgets kit(scene);
     scene.BeginBatch();
-    Transform& canvas = W::CreateCanvas(scene, W::Sky);
+    Transform& canvas = kit.CreateCanvas(kit.style.sky);
     BuildLandscape(scene, canvas);
 
-    RectTransform* shadow = W::AddRect(scene, "TitleShadow", canvas, {0.5f, 1}, {8, -128}, {1200, 200});
-    W::AddLabel(scene, shadow->transform(), "LINEHAUL", 170, W::Ink);
-    RectTransform* title = W::AddRect(scene, "Title", canvas, {0.5f, 1}, {0, -120}, {1200, 200});
-    W::AddLabel(scene, title->transform(), "LINEHAUL", 170, Color::White());
+    RectTransform* shadow = kit.AddRect("TitleShadow", canvas, {0.5f, 1}, {8, -128}, {1200, 200});
+    kit.AddLabel(shadow->transform(), "LINEHAUL", 170, kit.style.ink);
+    RectTransform* title = kit.AddRect("Title", canvas, {0.5f, 1}, {0, -120}, {1200, 200});
+    kit.AddLabel(title->transform(), "LINEHAUL", 170, Color::White());
 
     LobbyUI::Parts parts;
-    parts.playerCoins = W::AddCoinsBadge(scene, canvas, {0, 1}, {40, -40});
-    parts.playerStars = W::AddStarsBadge(scene, canvas, {0, 1}, {370, -40});
-    parts.buttonSettings =
-        W::AddButton(scene, "Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙", W::Paper, W::Ink, 96);
+    parts.playerCoins = kit.AddCoinsBadge(canvas, {0, 1}, {40, -40});
+    parts.playerStars = kit.AddStarsBadge(canvas, {0, 1}, {370, -40});
+    parts.buttonSettings = kit.AddButton("Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙",
+                                         kit.style.paper, kit.style.ink, 96);
     parts.buttonStart =
-        W::AddButton(scene, "Start", canvas, {0.5f, 0.5f}, {0, 90}, {640, 170},
-                     GameText::Get("lobby.start", "Play") + "  ▶", W::Accent, Color::White(), 88);
+        kit.AddButton("Start", canvas, {0.5f, 0.5f}, {0, 90}, {640, 170},
+                      GameText::Get("lobby.start", "Play") + "  ▶", kit.style.accent, Color::White(), 88);
     const float row = -110;
-    parts.buttonLevels = W::AddButton(scene, "Levels", canvas, {0.5f, 0.5f}, {-410, row}, {380, 130},
-                                      GameText::Get("lobby.levels", "Levels"), W::Paper, W::Ink, 58);
-    parts.buttonWorlds = W::AddButton(scene, "Worlds", canvas, {0.5f, 0.5f}, {0, row}, {380, 130},
-                                      GameText::Get("lobby.worlds", "Worlds"), W::Paper, W::Ink, 58);
-    parts.buttonGarage = W::AddButton(scene, "Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
-                                      GameText::Get("lobby.garage", "Garage"), W::Paper, W::Ink, 58);
+    parts.buttonLevels =
+        kit.AddButton("Levels", canvas, {0.5f, 0.5f}, {-410, row}, {380, 130},
+                      GameText::Get("lobby.levels", "Levels"), kit.style.paper, kit.style.ink, 58);
+    parts.buttonWorlds =
+        kit.AddButton("Worlds", canvas, {0.5f, 0.5f}, {0, row}, {380, 130},
+                      GameText::Get("lobby.worlds", "Worlds"), kit.style.paper, kit.style.ink, 58);
+    parts.buttonGarage =
+        kit.AddButton("Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
+                      GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
     DebugController* debug = BuildDebugPanel(scene, canvas);
     SettingsDialogView* settings = BuildSettingsDialog(scene, canvas);

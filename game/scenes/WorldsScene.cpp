@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "game/navigation/WorldIcon.h"
 #include "game/navigation/WorldSceneInstaller.h"
 #include "game/navigation/WorldsSceneUI.h"
@@ -20,48 +20,47 @@
 namespace lh {
 namespace {
 
-using W = MenuWidgets;
-
 // One world's card: its picture and name; the progress strip (bar, count and lock) while it is
 // closed. The card itself is the open button.
 WorldIcon* BuildCard(Scene& scene, Transform& canvas, LevelsWorlds world, float x,
                      const WorldSettings* settings) {
-    RectTransform* card = W::AddRect(scene, "World", canvas, {0.5f, 0.5f}, {x, -60}, {540, 580});
-    Image* back = W::AddImage(card, W::Paper, ImageShape::RoundedRect, 40);
+    const Widgets kit(scene);
+    RectTransform* card = kit.AddRect("World", canvas, {0.5f, 0.5f}, {x, -60}, {540, 580});
+    Image* back = kit.AddImage(card, kit.style.paper, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
-    back->outlineColor = W::Ink;
+    back->outlineColor = kit.style.ink;
     auto* button = card->gameObject().AddComponent<Button>();
     button->targetGraphic = back;
     button->colors.disabled = Color::Hex(0xC9D2DB);
     Transform& t = card->transform();
 
-    RectTransform* frame = W::AddRect(scene, "Picture", t, {0.5f, 1}, {0, -30}, {480, 270});
-    Image* picture = W::AddImage(frame, W::Muted, ImageShape::Rect);
+    RectTransform* frame = kit.AddRect("Picture", t, {0.5f, 1}, {0, -30}, {480, 270});
+    Image* picture = kit.AddImage(frame, kit.style.muted, ImageShape::Rect);
     if (settings && !settings->BackgroundSprite.Empty()) {
         picture->sprite = settings->BackgroundSprite;
         picture->color = Color::White();
     }
     picture->raycastTarget = false;
-    RectTransform* name = W::AddRect(scene, "Name", t, {0.5f, 1}, {0, -310}, {500, 100});
+    RectTransform* name = kit.AddRect("Name", t, {0.5f, 1}, {0, -310}, {500, 100});
     const std::string key = std::string("world.") + std::string(AnalyticsEvents::WorldName(world));
-    W::AddLabel(scene, name->transform(), GameText::Get(key, AnalyticsEvents::WorldName(world)), 70, W::Ink);
+    kit.AddLabel(name->transform(), GameText::Get(key, AnalyticsEvents::WorldName(world)), 70, kit.style.ink);
 
-    RectTransform* progress = W::AddRect(scene, "Progress", t, {0.5f, 0}, {0, 40}, {480, 100});
+    RectTransform* progress = kit.AddRect("Progress", t, {0.5f, 0}, {0, 40}, {480, 100});
     Transform& p = progress->transform();
-    W::AddLock(scene, p, {0, 0.5f}, {0, 4}, 90);
-    RectTransform* bar = W::AddRect(scene, "Bar", p, {1, 0.5f}, {0, 0}, {370, 84});
-    W::AddImage(bar, W::Gold, ImageShape::RoundedRect, 42)->raycastTarget = false;
-    RectTransform* missing = W::AddStretched(scene, "Missing", bar->transform());
-    Image* fill = W::AddImage(missing, Color::Hex(0xE8EDF2), ImageShape::RoundedRect, 42);
+    kit.AddLock(p, {0, 0.5f}, {0, 4}, 90);
+    RectTransform* bar = kit.AddRect("Bar", p, {1, 0.5f}, {0, 0}, {370, 84});
+    kit.AddImage(bar, kit.style.gold, ImageShape::RoundedRect, 42)->raycastTarget = false;
+    RectTransform* missing = kit.AddStretched("Missing", bar->transform());
+    Image* fill = kit.AddImage(missing, Color::Hex(0xE8EDF2), ImageShape::RoundedRect, 42);
     fill->type = ImageType::Filled;
     fill->fillOrigin = FillOrigin::Right;
     fill->outlineWidth = 4;
-    fill->outlineColor = W::Ink;
+    fill->outlineColor = kit.style.ink;
     fill->raycastTarget = false;
-    RectTransform* count = W::AddRect(scene, "Count", bar->transform(), {0.5f, 0.5f}, {24, 0}, {300, 84});
-    Text* text = W::AddLabel(scene, count->transform(), "", 54, W::Ink);
-    RectTransform* star = W::AddRect(scene, "Star", bar->transform(), {0, 0.5f}, {12, 0}, {70, 70});
-    W::AddLabel(scene, star->transform(), "★", 62, W::Ink);
+    RectTransform* count = kit.AddRect("Count", bar->transform(), {0.5f, 0.5f}, {24, 0}, {300, 84});
+    Text* text = kit.AddLabel(count->transform(), "", 54, kit.style.ink);
+    RectTransform* star = kit.AddRect("Star", bar->transform(), {0, 0.5f}, {12, 0}, {70, 70});
+    kit.AddLabel(star->transform(), "★", 62, kit.style.ink);
 
     auto* icon = card->gameObject().AddComponent<WorldIcon>();
     icon->SetWorld(world);
@@ -72,17 +71,18 @@ WorldIcon* BuildCard(Scene& scene, Transform& canvas, LevelsWorlds world, float 
 }  // namespace
 
 void WorldsScene::Build(Scene& scene, DiContainer* app) {
+    const Widgets kit(scene);
     const WorldsSettings* settings = app ? app->TryResolve<WorldsSettings>() : nullptr;
     scene.BeginBatch();
-    Transform& canvas = W::CreateCanvas(scene, Color::Hex(0x5BB8E8));
+    Transform& canvas = kit.CreateCanvas(Color::Hex(0x5BB8E8));
 
-    RectTransform* title = W::AddRect(scene, "Title", canvas, {0.5f, 1}, {0, -40}, {900, 130});
-    W::AddLabel(scene, title->transform(), GameText::Get("worlds.title", "Worlds"), 100, Color::White());
+    RectTransform* title = kit.AddRect("Title", canvas, {0.5f, 1}, {0, -40}, {900, 130});
+    kit.AddLabel(title->transform(), GameText::Get("worlds.title", "Worlds"), 100, Color::White());
     WorldsSceneUI::Parts parts;
     parts.buttonBack =
-        W::AddButton(scene, "Back", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", W::Paper, W::Ink, 70);
-    parts.stars = W::AddStarsBadge(scene, canvas, {1, 1}, {-370, -52});
-    parts.coins = W::AddCoinsBadge(scene, canvas, {1, 1}, {-40, -52});
+        kit.AddButton("Back", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", kit.style.paper, kit.style.ink, 70);
+    parts.stars = kit.AddStarsBadge(canvas, {1, 1}, {-370, -52});
+    parts.coins = kit.AddCoinsBadge(canvas, {1, 1}, {-40, -52});
 
     const LevelsWorlds worlds[] = {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space};
     float x = -600;

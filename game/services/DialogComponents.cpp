@@ -6,8 +6,7 @@
 namespace lh {
 
 void RegisterDialogComponents(ComponentRegistry& registry) {
-    registry.Register<ConstructorDialogs>(
-        "ConstructorDialogs", [](ConstructorDialogs& c, const FieldReader& f) { c.ReadTemplate(f); });
+    registry.RegisterWithTemplate<ConstructorDialogs>("ConstructorDialogs");
 }
 
 }  // namespace lh

@@ -3,6 +3,7 @@
 // at a target's place and offers its target speed and top speed to the truck.
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -17,8 +18,10 @@ class Transform;
 
 class LevelVehicle : public Component {
 public:
-    // Hands in the scene's physical builder and the player model; both must outlive the component.
+    // Hands in the scene's physical builder (required) and the player model (needed only for the
+    // garage's vehicle); both must outlive the component.
     void Construct(PhysicsVehicleBuilder* vehicleBuilder, PlayerGameModel* playerGameModel) {
+        LH_ASSERT(vehicleBuilder);
         _vehicleBuilder = vehicleBuilder;
         _playerGameModel = playerGameModel;
     }

@@ -11,21 +11,13 @@
 #include "game/vehicle/VehicleWheelsSettings.h"
 
 namespace lh {
-namespace {
-
-template <class T>
-void RegisterWithTemplate(ComponentRegistry& registry, const char* name) {
-    registry.Register<T>(name, [](T& c, const FieldReader& f) { c.ReadTemplate(f); });
-}
-
-}  // namespace
 
 void RegisterVehicleComponents(ComponentRegistry& registry) {
-    RegisterWithTemplate<LevelVehicleAssembly>(registry, "LevelVehicleAssembly");
+    registry.RegisterWithTemplate<LevelVehicleAssembly>("LevelVehicleAssembly");
     registry.Register<PlayLevelVehicle>("PlayLevelVehicle");
-    RegisterWithTemplate<PhysicsVehicleSpeedControl>(registry, "PhysicsVehicleSpeedControl");
-    RegisterWithTemplate<VehicleEngineSettings>(registry, "VehicleEngineSettings");
-    RegisterWithTemplate<VehicleWheelsSettings>(registry, "VehicleWheelsSettings");
+    registry.RegisterWithTemplate<PhysicsVehicleSpeedControl>("PhysicsVehicleSpeedControl");
+    registry.RegisterWithTemplate<VehicleEngineSettings>("VehicleEngineSettings");
+    registry.RegisterWithTemplate<VehicleWheelsSettings>("VehicleWheelsSettings");
     registry.Register<VehicleSuspensionSettings>("VehicleSuspensionSettings");
     registry.Register<VehicleMoveInput>("VehicleMoveInput");
     registry.Register<LevelVehicle>("LevelVehicle");

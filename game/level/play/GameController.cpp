@@ -1,5 +1,6 @@
 #include "game/level/play/GameController.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -28,6 +29,10 @@ namespace lh {
 void GameController::Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder,
                                LevelVehicle* levelVehicle, GameUIHandle* gameUI,
                                const std::vector<ContentUISettings>* contents) {
+    LH_ASSERT(playerGameModel);
+    LH_ASSERT(playLevelBuilder);
+    LH_ASSERT(levelVehicle);
+    LH_ASSERT(gameUI);
     _playerGameModel = playerGameModel;
     _playLevelBuilder = playLevelBuilder;
     _levelVehicle = levelVehicle;

@@ -21,19 +21,9 @@
 
 namespace lh {
 
-void GameUIHandle::SetParts(const Parts& parts) {
-    _levelNumber = parts.levelNumber;
-    _helpButton = parts.helpButton;
-    _askDialog = parts.askDialog;
-    _messageDialog = parts.messageDialog;
-    _magnifierToggle = parts.magnifierToggle;
-    _horizontalInput = parts.horizontalInput;
-    _joystickInput = parts.joystickInput;
-    _winDialog = parts.winDialog;
-}
-
 void GameUIHandle::Start() {
-    if (_levelNumber && _playerGameModel) _levelNumber->text = std::to_string(_playerGameModel->CurrentLevel);
+    if (Text* number = _parts.levelNumber.Get(); number && _playerGameModel)
+        number->text = std::to_string(_playerGameModel->CurrentLevel);
 }
 
 void GameUIHandle::Update() {
@@ -61,7 +51,8 @@ bool GameUIHandle::InputLocked() const {
 }
 
 bool GameUIHandle::WinShown() const {
-    return _winDialog && _winDialog->gameObject().ActiveInHierarchy();
+    const lh::WinDialog* dialog = WinDialog();
+    return dialog && dialog->gameObject().ActiveInHierarchy();
 }
 
 void GameUIHandle::OnStartMoveButton(int dir) {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/drawing/EventNames.h"
@@ -31,26 +33,29 @@ public:
 
     // The screen's parts (set by the scene).
     struct Parts {
-        Text* levelNumber = nullptr;
-        Button* helpButton = nullptr;
-        AskDialog* askDialog = nullptr;
-        MessageDialog* messageDialog = nullptr;
-        Toggle* magnifierToggle = nullptr;
-        GameObject* horizontalInput = nullptr;
-        GameObject* joystickInput = nullptr;
-        WinDialog* winDialog = nullptr;
+        Ref<Text> levelNumber;
+        Ref<Button> helpButton;
+        Ref<lh::AskDialog> askDialog;
+        Ref<lh::MessageDialog> messageDialog;
+        Ref<Toggle> magnifierToggle;
+        Ref<GameObject> horizontalInput;
+        Ref<GameObject> joystickInput;
+        Ref<lh::WinDialog> winDialog;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
     // Hands in the player model (it must outlive the UI).
-    void Construct(PlayerGameModel* playerGameModel) { _playerGameModel = playerGameModel; }
+    void Construct(PlayerGameModel* playerGameModel) {
+        LH_ASSERT(playerGameModel);
+        _playerGameModel = playerGameModel;
+    }
 
-    Button* HelpButton() const { return _helpButton.Get(); }
-    lh::AskDialog* AskDialog() const { return _askDialog.Get(); }
-    lh::MessageDialog* MessageDialog() const { return _messageDialog.Get(); }
-    Toggle* MagnifierToggle() const { return _magnifierToggle.Get(); }
-    GameObject* HorizontalInput() const { return _horizontalInput.Get(); }
-    GameObject* JoystickInput() const { return _joystickInput.Get(); }
-    lh::WinDialog* WinDialog() const { return _winDialog.Get(); }
+    Button* HelpButton() const { return _parts.helpButton.Get(); }
+    lh::AskDialog* AskDialog() const { return _parts.askDialog.Get(); }
+    lh::MessageDialog* MessageDialog() const { return _parts.messageDialog.Get(); }
+    Toggle* MagnifierToggle() const { return _parts.magnifierToggle.Get(); }
+    GameObject* HorizontalInput() const { return _parts.horizontalInput.Get(); }
+    GameObject* JoystickInput() const { return _parts.joystickInput.Get(); }
+    lh::WinDialog* WinDialog() const { return _parts.winDialog.Get(); }
 
     // Move buttons (the DurectionTruck value as an int); nothing while drawing input is locked.
     void OnStartMoveButton(int dir);
@@ -78,14 +83,7 @@ private:
     void LoadScene(const std::string& name);
 
     PlayerGameModel* _playerGameModel = nullptr;
-    Ref<Text> _levelNumber;
-    Ref<Button> _helpButton;
-    Ref<lh::AskDialog> _askDialog;
-    Ref<lh::MessageDialog> _messageDialog;
-    Ref<Toggle> _magnifierToggle;
-    Ref<GameObject> _horizontalInput;
-    Ref<GameObject> _joystickInput;
-    Ref<lh::WinDialog> _winDialog;
+    Parts _parts;
 };
 
 }  // namespace lh

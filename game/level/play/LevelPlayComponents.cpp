@@ -12,25 +12,17 @@
 #include "game/level/play/WorldPlaySpecific.h"
 
 namespace lh {
-namespace {
-
-template <class T>
-void RegisterWithTemplate(ComponentRegistry& registry, const char* name) {
-    registry.Register<T>(name, [](T& c, const FieldReader& f) { c.ReadTemplate(f); });
-}
-
-}  // namespace
 
 void RegisterLevelPlayComponents(ComponentRegistry& registry) {
-    RegisterWithTemplate<Truck>(registry, "Truck");
-    RegisterWithTemplate<Cargo>(registry, "Cargo");
-    RegisterWithTemplate<LevelDoneTimer>(registry, "LevelDoneTimer");
-    RegisterWithTemplate<TargetPosition>(registry, "TargetPosition");
+    registry.RegisterWithTemplate<Truck>("Truck");
+    registry.RegisterWithTemplate<Cargo>("Cargo");
+    registry.RegisterWithTemplate<LevelDoneTimer>("LevelDoneTimer");
+    registry.RegisterWithTemplate<TargetPosition>("TargetPosition");
     registry.Register<Star>("Star");
     registry.Register<CargoView>("CargoView");
-    RegisterWithTemplate<PlayerStickerView>(registry, "PlayerStickerView");
-    RegisterWithTemplate<WorldPlaySpecific>(registry, "WorldPlaySpecific");
-    RegisterWithTemplate<CameraFollow>(registry, "CameraFollow");
+    registry.RegisterWithTemplate<PlayerStickerView>("PlayerStickerView");
+    registry.RegisterWithTemplate<WorldPlaySpecific>("WorldPlaySpecific");
+    registry.RegisterWithTemplate<CameraFollow>("CameraFollow");
 }
 
 }  // namespace lh

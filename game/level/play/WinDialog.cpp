@@ -15,12 +15,6 @@
 
 namespace lh {
 
-void WinDialog::SetParts(const Parts& parts) {
-    _giftDialogParent = parts.giftDialogParent;
-    _worldProgressParent = parts.worldProgressParent;
-    _x2CoinsButton = parts.x2CoinsButton;
-}
-
 void WinDialog::Start() {
     background = GetComponent<Image>();
     _started = true;
@@ -57,7 +51,7 @@ void WinDialog::ShowCoins(int fromValue, int toValue) {
 
 // Doubling the coins needs a rewarded-ad service; until the game has one the button stays hidden.
 void WinDialog::InitX2CoinsButton() {
-    if (_x2CoinsButton) _x2CoinsButton->SetActive(false);
+    if (GameObject* button = _parts.x2CoinsButton.Get()) button->SetActive(false);
 }
 
 Routine WinDialog::RevealStars(int count) {

@@ -3,6 +3,7 @@
 // the next level, a replay or the way home. It also hosts the panels of level gifts and of the
 // next world's offer, and the double-coins button (shown only with a rewarded-ad service).
 #include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -30,11 +31,11 @@ public:
 
     // Where the gift and world-offer panels go, and the double-coins button.
     struct Parts {
-        RectTransform* giftDialogParent = nullptr;
-        RectTransform* worldProgressParent = nullptr;
-        GameObject* x2CoinsButton = nullptr;
+        Ref<RectTransform> giftDialogParent;
+        Ref<RectTransform> worldProgressParent;
+        Ref<GameObject> x2CoinsButton;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts) { _parts = std::move(parts); }
 
     // Opens the dialog for a won level.
     void Show(int starsCount, int level, int coinsCount);
@@ -43,8 +44,8 @@ public:
 
     int CoinsCount() const { return _coinsCount; }
     int LevelCoins() const { return _levelCoins; }
-    RectTransform* GiftDialogParent() const { return _giftDialogParent.Get(); }
-    RectTransform* WorldProgressParent() const { return _worldProgressParent.Get(); }
+    RectTransform* GiftDialogParent() const { return _parts.giftDialogParent.Get(); }
+    RectTransform* WorldProgressParent() const { return _parts.worldProgressParent.Get(); }
 
 protected:
     void Start() override;
@@ -56,9 +57,7 @@ private:
     Routine RevealStars(int count);
     Routine CountCoins(int from, int to);
 
-    Ref<RectTransform> _giftDialogParent;
-    Ref<RectTransform> _worldProgressParent;
-    Ref<GameObject> _x2CoinsButton;
+    Parts _parts;
     RoutineHandle _countUp;
     int _coinsCount = 0;
     int _levelCoins = 0;

@@ -12,7 +12,7 @@
 #include "game/navigation/DebugController.h"
 #include "game/navigation/LobbyController.h"
 #include "game/navigation/LobbyUI.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "game/navigation/SettingsDialogController.h"
 #include "game/navigation/SettingsDialogView.h"
 #include "game/services/ConstructorDialogs.h"
@@ -20,8 +20,6 @@
 
 namespace lh {
 namespace {
-
-using W = MenuWidgets;
 
 // The lobby's buttons in a row, its counters, and the settings dialog with two sliding switches.
 class LobbyTest : public NavigationTest {
@@ -31,32 +29,32 @@ protected:
         s.BeginBatch();
         Transform& canvas = Canvas();
         LobbyUI::Parts parts;
-        Button** buttons[] = {&parts.buttonStart, &parts.buttonLevels, &parts.buttonWorlds,
-                              &parts.buttonGarage, &parts.buttonSettings};
+        Ref<Button>* buttons[] = {&parts.buttonStart, &parts.buttonLevels, &parts.buttonWorlds,
+                                  &parts.buttonGarage, &parts.buttonSettings};
         const char* names[] = {"Start", "Levels", "Worlds", "Garage", "Settings"};
         for (int i = 0; i < 5; ++i)
-            *buttons[i] = W::AddButton(s, names[i], canvas, {0, 0}, {i * 200.f, 0}, {180, 100}, names[i]);
-        parts.playerCoins = W::AddLabel(
-            s, W::AddRect(s, "Coins", canvas, {0, 1}, {0, 0}, {200, 60})->transform(), "?", 30, W::Ink);
-        parts.playerStars = W::AddLabel(
-            s, W::AddRect(s, "Stars", canvas, {0, 1}, {300, 0}, {200, 60})->transform(), "?", 30, W::Ink);
+            *buttons[i] = kit.AddButton(names[i], canvas, {0, 0}, {i * 200.f, 0}, {180, 100}, names[i]);
+        parts.playerCoins = kit.AddLabel(kit.AddRect("Coins", canvas, {0, 1}, {0, 0}, {200, 60})->transform(),
+                                         "?", 30, kit.style.ink);
+        parts.playerStars = kit.AddLabel(
+            kit.AddRect("Stars", canvas, {0, 1}, {300, 0}, {200, 60})->transform(), "?", 30, kit.style.ink);
         ui = canvas.gameObject().AddComponent<LobbyUI>();
         ui->SetParts(parts);
 
-        RectTransform* root = W::AddStretched(s, "SettingsDialog", canvas);
+        RectTransform* root = kit.AddStretched("SettingsDialog", canvas);
         root->gameObject().AddComponent<CanvasGroup>();
-        W::AddImage(root, Color::Clear());
+        kit.AddImage(root, Color::Clear());
         Toggle* toggles[2];
         for (int i = 0; i < 2; ++i) {
-            RectTransform* track = W::AddRect(s, i ? "Sound" : "Music", root->transform(), {0.5f, 0.5f},
-                                              {0, i * -200.f}, {220, 100});
-            W::AddImage(track, W::Muted);
+            RectTransform* track = kit.AddRect(i ? "Sound" : "Music", root->transform(), {0.5f, 0.5f},
+                                               {0, i * -200.f}, {220, 100});
+            kit.AddImage(track, kit.style.muted);
             toggles[i] = track->gameObject().AddComponent<Toggle>();
-            knobs[i] = W::AddRect(s, "Knob", track->transform(), {0, 0.5f}, {0, 0}, {100, 100});
+            knobs[i] = kit.AddRect("Knob", track->transform(), {0, 0.5f}, {0, 0}, {100, 100});
             track->gameObject().AddComponent<AnimatedToggle>()->Configure(knobs[i], 0.2f, Ease::Linear, 120,
                                                                           0);
         }
-        close = W::AddButton(s, "Close", root->transform(), {1, 1}, {0, 0}, {100, 100}, "x");
+        close = kit.AddButton("Close", root->transform(), {1, 1}, {0, 0}, {100, 100}, "x");
         view = root->gameObject().AddComponent<SettingsDialogView>();
         view->SetCloseButton(close);
         view->SetToggles(toggles[0], toggles[1]);

@@ -23,6 +23,7 @@
 #include "game/navigation/WorldsSettings.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/legacy/PlayerData.h"
+#include "game/widgets/Widgets.h"
 #include "tests/engine/store/TempDir.h"
 #include "tests/game/progress/MemorySaveLoad.h"
 
@@ -97,6 +98,8 @@ protected:
     }
 
     TestHarness harness;
+    // The menus' UI kit, building into the harness's scene.
+    Widgets kit{harness.scene()};
     TempDir dir;
     PlainStore plain;
     EventLog log;

@@ -11,7 +11,7 @@
 #include "game/navigation/Background.h"
 #include "game/navigation/LevelsSceneController.h"
 #include "game/navigation/LevelsSceneUI.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "game/navigation/PaginationPointUI.h"
 #include "game/navigation/SliderController.h"
 #include "game/navigation/SliderPanelLevelIconUI.h"
@@ -22,8 +22,6 @@
 namespace lh {
 namespace {
 
-using W = MenuWidgets;
-
 // The slider of the level screen, built small: pages of 1000x400 with icons of 150x150.
 class SliderTest : public NavigationTest {
 protected:
@@ -32,25 +30,25 @@ protected:
         Scene& s = scene();
         s.BeginBatch();
         Transform& canvas = Canvas();
-        RectTransform* rect = W::AddRect(s, "Slider", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 400});
-        W::AddImage(rect, Color::Clear(), ImageShape::Rect);
+        RectTransform* rect = kit.AddRect("Slider", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 400});
+        kit.AddImage(rect, Color::Clear(), ImageShape::Rect);
         slider = rect->gameObject().AddComponent<SliderUI>();
         scroll = rect->gameObject().AddComponent<ScrollRect>();
         scroll->vertical = false;
         scroll->inertia = false;
-        RectTransform* viewport = W::AddStretched(s, "Viewport", rect->transform());
+        RectTransform* viewport = kit.AddStretched("Viewport", rect->transform());
         scroll->SetViewport(viewport);
         RectTransform* content =
-            W::AddRect(s, "Content", viewport->transform(), {0, 0.5f}, {0, 0}, {1000, 400});
+            kit.AddRect("Content", viewport->transform(), {0, 0.5f}, {0, 0}, {1000, 400});
         content->gameObject().AddComponent<HorizontalLayoutGroup>()->fitContent = true;
         scroll->content = content;
-        next = W::AddButton(s, "Next", canvas, {1, 0.5f}, {0, 0}, {100, 100}, ">");
-        prev = W::AddButton(s, "Prev", canvas, {0, 0.5f}, {0, 0}, {100, 100}, "<");
-        RectTransform* dots = W::AddRect(s, "Dots", canvas, {0.5f, 0}, {0, 0}, {400, 40});
+        next = kit.AddButton("Next", canvas, {1, 0.5f}, {0, 0}, {100, 100}, ">");
+        prev = kit.AddButton("Prev", canvas, {0, 0.5f}, {0, 0}, {100, 100}, "<");
+        RectTransform* dots = kit.AddRect("Dots", canvas, {0.5f, 0}, {0, 0}, {400, 40});
 
         SliderUI::Parts parts;
         parts.levelsByPanel = levelsByPanel;
-        parts.panelsParent = &content->transform();
+        parts.panelsParent = &content->gameObject();
         parts.panelPrefab = [this](Transform& parent) {
             scene().BeginBatch();
             GameObject* page = scene().CreateGameObject("Panel", &parent);
@@ -65,13 +63,13 @@ protected:
             scene().BeginBatch();
             GameObject* go = scene().CreateGameObject("Icon", &parent);
             go->SetActive(false);
-            W::AddImage(go->AddComponent<RectTransform>(), Color::White());
+            kit.AddImage(go->AddComponent<RectTransform>(), Color::White());
             go->GetComponent<RectTransform>()->sizeDelta = {150, 150};
-            Text* number = W::AddLabel(scene(), go->transform(), "", 40, W::Ink);
-            RectTransform* starsRect = W::AddStretched(scene(), "Stars", go->transform());
-            Text* stars = W::AddLabel(scene(), starsRect->transform(), "", 30, W::Ink);
-            GameObject* done = &W::AddStretched(scene(), "Done", go->transform())->gameObject();
-            GameObject* locked = &W::AddStretched(scene(), "Locked", go->transform())->gameObject();
+            Text* number = kit.AddLabel(go->transform(), "", 40, kit.style.ink);
+            RectTransform* starsRect = kit.AddStretched("Stars", go->transform());
+            Text* stars = kit.AddLabel(starsRect->transform(), "", 30, kit.style.ink);
+            GameObject* done = &kit.AddStretched("Done", go->transform())->gameObject();
+            GameObject* locked = &kit.AddStretched("Locked", go->transform())->gameObject();
             go->AddComponent<SliderPanelLevelIconUI>()->SetParts(
                 {number, stars, done, locked, &starsRect->gameObject()});
             scene().EndBatch();
@@ -80,31 +78,31 @@ protected:
         parts.scrollRect = scroll;
         parts.next = next;
         parts.prev = prev;
-        parts.paginationParent = &dots->transform();
+        parts.paginationParent = &dots->gameObject();
         parts.paginationPointPrefab = [this](Transform& parent) {
             scene().BeginBatch();
             GameObject* dot = scene().CreateGameObject("Dot", &parent);
             dot->SetActive(false);
             RectTransform* rt = dot->AddComponent<RectTransform>();
             rt->sizeDelta = {40, 40};
-            Image* view = W::AddImage(W::AddStretched(scene(), "Active", dot->transform()), Color::White());
+            Image* view = kit.AddImage(kit.AddStretched("Active", dot->transform()), Color::White());
             dot->AddComponent<PaginationPointUI>()->SetActiveView(view);
             scene().EndBatch();
             return dot;
         };
         slider->SetParts(std::move(parts));
 
-        RectTransform* backgroundRect = W::AddStretched(s, "Background", canvas);
-        Image* backgroundImage = W::AddImage(backgroundRect, Color::White(), ImageShape::Rect);
+        RectTransform* backgroundRect = kit.AddStretched("Background", canvas);
+        Image* backgroundImage = kit.AddImage(backgroundRect, Color::White(), ImageShape::Rect);
         backgroundImage->raycastTarget = false;
         auto* background = backgroundRect->gameObject().AddComponent<Background>();
         background->SetBackgroundImage(backgroundImage);
         ui = canvas.gameObject().AddComponent<LevelsSceneUI>();
-        Button* back = W::AddButton(s, "Return", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
-        starsText = W::AddLabel(s, W::AddRect(s, "StarsText", canvas, {1, 1}, {0, 0}, {100, 50})->transform(),
-                                "", 30, W::Ink);
-        coinsText = W::AddLabel(
-            s, W::AddRect(s, "CoinsText", canvas, {1, 1}, {0, -60}, {100, 50})->transform(), "", 30, W::Ink);
+        Button* back = kit.AddButton("Return", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
+        starsText = kit.AddLabel(kit.AddRect("StarsText", canvas, {1, 1}, {0, 0}, {100, 50})->transform(), "",
+                                 30, kit.style.ink);
+        coinsText = kit.AddLabel(kit.AddRect("CoinsText", canvas, {1, 1}, {0, -60}, {100, 50})->transform(),
+                                 "", 30, kit.style.ink);
         ui->SetParts({background, back, starsText, coinsText});
         s.EndBatch();
 

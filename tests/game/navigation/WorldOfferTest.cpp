@@ -10,7 +10,7 @@
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/WinDialog.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "engine/di/DiContainer.h"
 #include "game/navigation/WorldOpenProgressController.h"
 #include "game/navigation/WorldOpenProgressInstaller.h"
@@ -19,8 +19,6 @@
 
 namespace lh {
 namespace {
-
-using W = MenuWidgets;
 
 // A won level of simple with its win dialog; underwater opens at 30 stars and offers itself
 // from level 10 on.
@@ -35,11 +33,11 @@ protected:
         Scene& s = scene();
         s.BeginBatch();
         Transform& canvas = Canvas();
-        GameObject* dialogObject = &W::AddStretched(s, "WinDialog", canvas)->gameObject();
+        GameObject* dialogObject = &kit.AddStretched("WinDialog", canvas)->gameObject();
         dialog = dialogObject->AddComponent<WinDialog>();
         WinDialog::Parts parts;
-        parts.worldProgressParent = W::AddRect(s, "WorldProgressParent", dialogObject->transform(),
-                                               {0.5f, 0.5f}, {0, 0}, {1200, 300});
+        parts.worldProgressParent =
+            kit.AddRect("WorldProgressParent", dialogObject->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 300});
         dialog->SetParts(parts);
         dialogObject->SetActive(false);
         ui = canvas.gameObject().AddComponent<GameUIHandle>();

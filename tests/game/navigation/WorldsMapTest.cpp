@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/navigation/MenuWidgets.h"
+#include "game/widgets/Widgets.h"
 #include "game/navigation/WorldIcon.h"
 #include "game/navigation/WorldsSceneController.h"
 #include "game/navigation/WorldsSceneUI.h"
@@ -14,8 +14,6 @@
 
 namespace lh {
 namespace {
-
-using W = MenuWidgets;
 
 // The map with one icon per world, side by side.
 class WorldsMapTest : public NavigationTest {
@@ -27,24 +25,24 @@ protected:
         WorldsSceneUI::Parts parts;
         float x = -600;
         for (LevelsWorlds world : {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space}) {
-            RectTransform* card = W::AddRect(s, "World", canvas, {0.5f, 0.5f}, {x, 0}, {400, 400});
-            W::AddImage(card, Color::White());
+            RectTransform* card = kit.AddRect("World", canvas, {0.5f, 0.5f}, {x, 0}, {400, 400});
+            kit.AddImage(card, Color::White());
             auto* button = card->gameObject().AddComponent<Button>();
-            RectTransform* progress = W::AddStretched(s, "Progress", card->transform());
-            Image* fill = W::AddImage(progress, W::Muted);
+            RectTransform* progress = kit.AddStretched("Progress", card->transform());
+            Image* fill = kit.AddImage(progress, kit.style.muted);
             fill->raycastTarget = false;
-            Text* text = W::AddLabel(s, progress->transform(), "", 40, W::Ink);
+            Text* text = kit.AddLabel(progress->transform(), "", 40, kit.style.ink);
             auto* icon = card->gameObject().AddComponent<WorldIcon>();
             icon->SetWorld(world);
             icon->SetParts({fill, text, button, &progress->gameObject()});
             parts.worlds.push_back(icon);
             x += 600;
         }
-        parts.buttonBack = W::AddButton(s, "Back", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
-        parts.stars = W::AddLabel(s, W::AddRect(s, "Stars", canvas, {1, 1}, {0, 0}, {100, 50})->transform(),
-                                  "", 30, W::Ink);
-        parts.coins = W::AddLabel(s, W::AddRect(s, "Coins", canvas, {1, 1}, {0, -60}, {100, 50})->transform(),
-                                  "", 30, W::Ink);
+        parts.buttonBack = kit.AddButton("Back", canvas, {0, 1}, {0, 0}, {100, 100}, "<");
+        parts.stars = kit.AddLabel(kit.AddRect("Stars", canvas, {1, 1}, {0, 0}, {100, 50})->transform(), "",
+                                   30, kit.style.ink);
+        parts.coins = kit.AddLabel(kit.AddRect("Coins", canvas, {1, 1}, {0, -60}, {100, 50})->transform(), "",
+                                   30, kit.style.ink);
         ui = canvas.gameObject().AddComponent<WorldsSceneUI>();
         ui->SetParts(parts);
         s.EndBatch();

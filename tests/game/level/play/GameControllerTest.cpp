@@ -1,5 +1,6 @@
 #include "tests/game/level/play/LevelSceneFixture.h"
 
+#include "engine/core/AssertCapture.h"
 #include "engine/core/LogCapture.h"
 #include "game/level/play/GameSceneStars.h"
 
@@ -96,7 +97,7 @@ TEST_F(GameControllerTest, AConfirmedWinCompletesWhenTheCargoLeavesAndReenters) 
 
 TEST_F(GameControllerTest, ReplayingASolvedLevelPaysOnlyTheImprovementWithoutTheCargoBonus) {
     Load();
-    // The barrel cargo carries a bonus of 10 coins in the shipped catalogue.
+    // The barrel cargo carries a bonus of 10 coins in the fixture's catalogue.
     Player().PlayerSkinsModel.SetSkin(PartType::Cargo, "Barrel");
     EXPECT_EQ(Controller()->CargoCoins(), 10);
     GameController::countStars = 3;
@@ -207,12 +208,40 @@ TEST_F(GameControllerTest, HelpPictureDoesNotOpenAfterTheWin) {
 TEST_F(GameControllerTest, ALevelThatCannotLoadStopsTheStart) {
     LogCapture capture;
     std::ofstream(levelDir.File("level.json")) << "[1, 2]";
-    ASSERT_TRUE(services.Start(harness.engine(), dataDir.Path()));
-    services.RegisterScenes(harness.engine());
-    harness.engine().scenes().SceneLoaded.Add([this](const std::string&) { PrepareScene(); });
-    harness.engine().scenes().LoadNow(GameLevelScene::Name);
+    ASSERT_TRUE(Start());
+    harness.engine().scenes().LoadNow(SceneName());
     harness.Advance(3);
     EXPECT_TRUE(Controller()->LevelLoadFailed());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "failed to load"));
     EXPECT_EQ(Truck::instance(scene()), nullptr);
+}
+
+// A null collaborator handed in is a wiring mistake, caught by the assertion handler (a bad
+// level file, above, is logged and skipped instead).
+TEST_F(GameControllerTest, ANullCollaboratorTripsTheAssertionHandler) {
+    Load();
+    PlayerGameModel* model = &Player();
+    auto* builder = SceneContext::Of(scene())->Container().Resolve<PlayLevelBuilder>();
+    LevelVehicle* vehicle = Controller()->GetLevelVehicle();
+    GameUIHandle* ui = UI();
+    const struct {
+        const char* missing;
+        PlayerGameModel* model;
+        PlayLevelBuilder* builder;
+        LevelVehicle* vehicle;
+        GameUIHandle* ui;
+    } cases[] = {{"playerGameModel", nullptr, builder, vehicle, ui},
+                 {"playLevelBuilder", model, nullptr, vehicle, ui},
+                 {"levelVehicle", model, builder, nullptr, ui},
+                 {"gameUI", model, builder, vehicle, nullptr}};
+    for (const auto& c : cases) {
+        AssertCapture capture;
+        Controller()->Construct(c.model, c.builder, c.vehicle, c.ui, nullptr);
+        EXPECT_EQ(capture.Failures(), std::vector<std::string>{c.missing});
+    }
+    AssertCapture capture;
+    Controller()->Construct(model, builder, vehicle, ui, nullptr);
+    ui->Construct(nullptr);
+    EXPECT_EQ(capture.Failures(), std::vector<std::string>{"playerGameModel"});
+    ui->Construct(model);
 }

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/game/level/play/LevelSceneFixture.h"
+#include "tests/game/scenes/GameLevelSceneFixture.h"
 
 using namespace lh;
 using namespace lh::test;
@@ -50,7 +50,7 @@ float Distance(uint32_t a, uint32_t b) {
     return std::sqrt(sum);
 }
 
-class TargetLookTest : public LevelSceneFixture, public testing::WithParamInterface<Background> {
+class TargetLookTest : public GameLevelSceneFixture, public testing::WithParamInterface<Background> {
 protected:
     // The frame as pixels, with the target shown or hidden.
     std::vector<uint32_t> Render(Renderer2D& renderer, bool withTarget, const std::string& shot) {

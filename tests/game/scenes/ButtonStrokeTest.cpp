@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "tests/game/level/play/LevelSceneFixture.h"
+#include "tests/game/scenes/GameLevelSceneFixture.h"
 
 using namespace lh;
 using namespace lh::test;
@@ -26,7 +26,7 @@ struct PressCase {
     bool finger;
 };
 
-class ButtonStrokeTest : public LevelSceneFixture, public testing::WithParamInterface<PressCase> {
+class ButtonStrokeTest : public GameLevelSceneFixture, public testing::WithParamInterface<PressCase> {
 protected:
     void SetUp() override {
         Load();

@@ -12,7 +12,7 @@
 #include "game/level/play/TryAgainBanner.h"
 #include "game/services/GameText.h"
 #include "game/vehicle/PlayLevelVehicle.h"
-#include "tests/game/level/play/LevelSceneFixture.h"
+#include "tests/game/scenes/GameLevelSceneFixture.h"
 
 using namespace lh;
 using namespace lh::test;
@@ -70,7 +70,7 @@ struct LossCase {
 
 }  // namespace
 
-class LevelFailTest : public LevelSceneFixture {
+class LevelFailTest : public GameLevelSceneFixture {
 protected:
     LevelFailWatcher* Watcher() { return LevelFailWatcher::instance(scene()); }
     TryAgainBanner* Banner() { return scene().FindObjectOfType<TryAgainBanner>(); }

@@ -1,0 +1,68 @@
+#include "engine/sqlite/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+namespace lh {
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+    _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
+            Exec("PRAGMA synchronous=NORMAL");
+}
+
+SqliteConnection::~SqliteConnection() {
+    for (sqlite3_stmt* stmt : _statements) sqlite3_finalize(stmt);
+    sqlite3_close_v2(_db);
+}
+
+const char* SqliteConnection::Error() const {
+    // Only a failed allocation leaves no handle to ask.
+    return _db ? sqlite3_errmsg(_db) : "out of memory";
+}
+
+bool SqliteConnection::Exec(const char* sql) {
+    return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+sqlite3_stmt* SqliteConnection::Prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+        return nullptr;
+    _statements.push_back(stmt);
+    return stmt;
+}
+
+bool SqliteConnection::Begin() {
+    return Exec("BEGIN IMMEDIATE");
+}
+
+bool SqliteConnection::Finish(bool ok, std::string& reason) {
+    if (ok && Exec("COMMIT")) return true;
+    // Take the failure's message first: rolling back replaces it.
+    reason = Error();
+    Exec("ROLLBACK");
+    return false;
+}
+
+bool SqliteConnection::Run(sqlite3_stmt* stmt) {
+    const bool done = sqlite3_step(stmt) == SQLITE_DONE;
+    Done(stmt);
+    return done;
+}
+
+void SqliteConnection::Done(sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
+void SqliteConnection::BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::string SqliteConnection::ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, sqlite3_column_bytes(stmt, column)) : std::string();
+}
+
+}  // namespace lh

@@ -1,0 +1,59 @@
+#pragma once
+// Building blocks of the menu and level screens in one style: rounded shapes with dark
+// outlines, big bold labels, buttons, the coin and star badges and a padlock. Sizes are
+// reference pixels (1920x1080 canvas). A kit builds into one scene, which must outlive it.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextAnchor.h"
+#include "game/widgets/WidgetStyle.h"
+
+namespace lh {
+
+class Button;
+class RectTransform;
+class Scene;
+class Text;
+class Transform;
+
+class Widgets {
+public:
+    explicit Widgets(Scene& scene, const WidgetStyle& style = {}) : style(style), _scene(&scene) {}
+
+    // The look of everything the kit builds.
+    WidgetStyle style;
+
+    // A screen-space canvas (with the scene's camera clearing to `background`); its transform.
+    Transform& CreateCanvas(Color background) const;
+    // A UI child anchored at `anchor` of its parent (fractions), its pivot there too, placed at
+    // `offset` from that point.
+    RectTransform* AddRect(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
+                           Vec2 size) const;
+    // A UI child filling its parent, inset by the margin.
+    RectTransform* AddStretched(const std::string& name, Transform& parent, float margin = 0) const;
+    // An image on the rectangle; rounded ones take the style's corner radius unless given one.
+    Image* AddImage(RectTransform* rect, Color color, ImageShape shape = ImageShape::RoundedRect) const;
+    Image* AddImage(RectTransform* rect, Color color, ImageShape shape, float cornerRadius) const;
+    // A bold label filling its parent.
+    Text* AddLabel(Transform& parent, const std::string& text, float size, Color color,
+                   TextAnchor alignment = TextAnchor::MiddleCenter) const;
+    // A rounded, outlined button with a label (its Text is the button's only Text child); the
+    // fill, label colour and label size default to the style's.
+    Button* AddButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                      const std::string& label, std::optional<Color> fill = {},
+                      std::optional<Color> labelColor = {}, float labelSize = 0) const;
+    // A pill with a coin (or a star) and a count; the count's text.
+    Text* AddCoinsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
+    Text* AddStarsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
+    // A padlock drawn from shapes, filling its parent; its root object.
+    RectTransform* AddLock(Transform& parent, Vec2 anchor, Vec2 offset, float size) const;
+
+private:
+    Text* AddBadge(Transform& parent, Vec2 anchor, Vec2 offset, const char* name, bool coin) const;
+
+    Scene* _scene;
+};
+
+}  // namespace lh
