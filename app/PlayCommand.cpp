@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 #include "game/scenes/LevelRun.h"
 
 namespace lh {

@@ -12,7 +12,7 @@
 #include "game/analytics/AnalyticsSdkSettings.h"
 #include "game/analytics/AnalyticsServices.h"
 #include "game/analytics/IAnalyticsSdk.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 namespace {

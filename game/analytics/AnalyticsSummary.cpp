@@ -14,7 +14,7 @@
 #include "engine/serialization/Json.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/LocalAnalyticsSdk.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 namespace {

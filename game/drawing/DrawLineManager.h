@@ -13,10 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/base/EventNames.h"
+#include "game/base/Singleton.h"
 #include "game/drawing/DynamicObject.h"
-#include "game/drawing/EventNames.h"
 #include "game/drawing/LineStates.h"
-#include "game/drawing/Singleton.h"
 
 namespace lh {
 

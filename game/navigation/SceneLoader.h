@@ -1,7 +1,7 @@
 #pragma once
 // The scene loader of the run: reports the scene change to analytics, then asks the engine for
 // the scene, which replaces the current one at the end of the frame.
-#include "game/navigation/ISceneLoader.h"
+#include "game/base/ISceneLoader.h"
 
 namespace lh {
 

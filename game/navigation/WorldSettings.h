@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/navigation/WorldOpenProgressSettings.h"
 
 namespace lh {

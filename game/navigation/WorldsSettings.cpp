@@ -7,7 +7,7 @@
 #include "engine/resources/FieldReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/navigation/WorldSettings.h"
 
 namespace lh {

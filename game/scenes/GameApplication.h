@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/base/SceneNames.h"
+
 namespace lh {
 
 class DiContainer;
@@ -27,7 +29,7 @@ struct GameApplicationOptions {
 class GameApplication {
 public:
     // The lobby, where the game opens and every way home leads.
-    static constexpr const char* FirstScene = "StartScene";
+    static constexpr const char* FirstScene = SceneNames::StartScene;
 
     // The engine must outlive the application; so must the engine's AudioDevice service, if any.
     GameApplication(Engine& engine, GameApplicationOptions options);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/level/play/DurectionTruck.h"
 
 namespace lh {

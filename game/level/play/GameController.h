@@ -11,9 +11,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
-#include "game/drawing/Singleton.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/EventNames.h"
+#include "game/base/LevelsWorlds.h"
+#include "game/base/Singleton.h"
 
 namespace lh {
 

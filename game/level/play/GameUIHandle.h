@@ -10,8 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
-#include "game/drawing/Singleton.h"
+#include "game/base/EventNames.h"
+#include "game/base/Singleton.h"
 
 namespace lh {
 

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventNames.h"
 
 namespace lh {
 

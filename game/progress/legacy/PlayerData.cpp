@@ -5,7 +5,7 @@
 
 #include "engine/core/Str.h"
 #include "engine/store/PlainStore.h"
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace lh {
 
