@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "game/base/LevelsWorldsNames.h"
 #include "game/scenes/LevelRun.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 namespace {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/store/PlainStore.h"
 #include "game/analytics/AnalyticsSdkSettings.h"
 #include "game/analytics/AnalyticsServices.h"

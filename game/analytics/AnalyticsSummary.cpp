@@ -8,8 +8,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/eventlog/EventLog.h"
 #include "engine/serialization/Json.h"
 #include "game/analytics/AnalyticsEvents.h"

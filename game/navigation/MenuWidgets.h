@@ -4,7 +4,7 @@
 // (1920x1080 canvas).
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 

@@ -3,9 +3,9 @@
 // that it takes the drags): next and previous buttons and swipes raise OnNextPanel and
 // OnPrevPanel, and the pages move only by paging; it holds the templates of the pages, icons
 // and pagination dots.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"

@@ -1,7 +1,7 @@
 #include "game/progress/ModelsHelper.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "game/base/SceneNames.h"
 
 namespace lh {

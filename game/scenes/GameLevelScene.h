@@ -4,7 +4,7 @@
 // star counter, move buttons, home, restart, hint, magnifier) with its win and ask dialogs,
 // and the scene container with the level's installer. The level itself is loaded by the level
 // controller when the scene starts.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/base/SceneNames.h"
 #include "game/level/play/DurectionTruck.h"
 

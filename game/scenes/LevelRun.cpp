@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Screenshot.h"

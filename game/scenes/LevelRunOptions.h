@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/base/LevelsWorlds.h"
 #include "game/level/play/DurectionTruck.h"
 

@@ -1,9 +1,9 @@
 #include "game/level/play/GameController.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/LegacyAnalytics.h"

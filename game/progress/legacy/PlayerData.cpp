@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/store/PlainStore.h"
 #include "game/base/EventManager.h"
 

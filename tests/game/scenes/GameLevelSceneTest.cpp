@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
+#include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,6 @@
 #include "game/scenes/GameApplication.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/LevelRun.h"
-#include "engine/di/DiContainer.h"
 #include "tests/game/progress/TestDir.h"
 
 namespace lh {
