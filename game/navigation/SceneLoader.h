@@ -5,12 +5,18 @@
 
 namespace lh {
 
+class DiContainer;
 class SceneManager;
 
 class SceneLoader : public ISceneLoader {
 public:
     // The scene manager must outlive the loader.
     explicit SceneLoader(SceneManager& scenes) : _scenes(scenes) {}
+
+    // Binds one loader over the scenes, as itself and as ISceneLoader (the application-wide
+    // installer, and runs without it such as the headless level run). The scene manager must
+    // outlive the container.
+    static void Bind(DiContainer& container, SceneManager& scenes);
 
     void LoadScene(const std::string& sceneName) override;
 

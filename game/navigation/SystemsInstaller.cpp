@@ -55,9 +55,7 @@ void SystemsInstaller::Install(lh::DiContainer& c) {
     _container = &c;
     LanguageManager::SetActive(_languages.get());
 
-    c.BindSingle<SceneLoader>([this](lh::DiContainer&) {
-         return std::make_shared<SceneLoader>(_engine.scenes());
-     }).As<ISceneLoader>();
+    SceneLoader::Bind(c, _engine.scenes());
 
     _eventLog = std::make_unique<EventLog>(_options.dataDirectory);
     _analyticsSdk = std::make_unique<LocalAnalyticsSdk>(*_eventLog, _options.analyticsEnabled, &_engine);

@@ -24,6 +24,7 @@
 #include "game/level/play/Cargo.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/WinDialog.h"
+#include "game/navigation/SceneLoader.h"
 #include "game/progress/ModelsHelper.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/scenes/GameLevelScene.h"
@@ -235,6 +236,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         // The services outlive the engine: the scene's objects hold on to the player model.
         GameServices services(options.assetsRoot);
         Engine engine;
+        // Restart, Next and Home go through the scene loader, as in the game.
+        SceneLoader::Bind(services.Container(), engine.scenes());
         if (!services.Start(engine, dataDir)) {
             services.Stop(engine);
             if (temporary) std::filesystem::remove_all(dataDir);

@@ -8,6 +8,7 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/LegacyAnalytics.h"
 #include "game/base/EventManager.h"
+#include "game/base/ISceneLoader.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/level/PlayLevel.h"
@@ -27,12 +28,13 @@ namespace lh {
 
 void GameController::Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder,
                                LevelVehicle* levelVehicle, GameUIHandle* gameUI,
-                               const std::vector<ContentUISettings>* contents) {
+                               const std::vector<ContentUISettings>* contents, ISceneLoader* sceneLoader) {
     _playerGameModel = playerGameModel;
     _playLevelBuilder = playLevelBuilder;
     _levelVehicle = levelVehicle;
     _gameUI = gameUI;
     _contents = contents;
+    _sceneLoader = sceneLoader;
 
     EventManager::Clear();
     const LevelsWorlds w = _playerGameModel ? _playerGameModel->CurrentWorld() : LevelsWorlds::simple;
@@ -184,8 +186,7 @@ void GameController::UnFreeze() {
 
 void GameController::Restart() {
     AnalyticsEvents::LevelFail("Restart");
-    AnalyticsEvents::SceneLoadRequested();
-    engine().scenes().LoadScene(scene().Name());
+    if (_sceneLoader) _sceneLoader->LoadScene(scene().Name());
 }
 
 void GameController::ShowHelpDialog(bool show) {

@@ -19,6 +19,7 @@ namespace lh {
 
 class Cargo;
 class GameUIHandle;
+class ISceneLoader;
 class LevelVehicle;
 class PlayLevel;
 class PlayLevelBuilder;
@@ -59,7 +60,7 @@ public:
     // runs the creation step: empties the event bus and shows the current world's objects.
     void Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder,
                    LevelVehicle* levelVehicle, GameUIHandle* gameUI,
-                   const std::vector<ContentUISettings>* contents);
+                   const std::vector<ContentUISettings>* contents, ISceneLoader* sceneLoader);
 
     PlayLevel* CurrentLevel() const;
     LevelVehicle* GetLevelVehicle() const;
@@ -71,7 +72,7 @@ public:
     // Time scale 0 (physics, game timers and routines stop) and back to 1.
     void Freeze();
     void UnFreeze();
-    // Reports the failed level and loads the scene again.
+    // Reports the failed level and has the scene loader load the scene again.
     void Restart();
     // Shows or hides the help picture and locks drawing meanwhile; not while drawing or after the win.
     void ShowHelpDialog(bool show);
@@ -97,6 +98,7 @@ private:
     Ref<LevelVehicle> _levelVehicle;
     Ref<GameUIHandle> _gameUI;
     const std::vector<ContentUISettings>* _contents = nullptr;
+    ISceneLoader* _sceneLoader = nullptr;
     Ref<PlayLevel> _currentLevel;
     bool _isLevelDone = false;
     bool _levelLoadFailed = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/base/EventManager.h"
+#include "game/base/ISceneLoader.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/level/play/AskDialog.h"
 #include "game/level/play/DurectionTruck.h"
@@ -134,9 +135,7 @@ void GameUIHandle::LeaveLevel(const std::string& reason, std::function<void()> l
 }
 
 void GameUIHandle::LoadScene(const std::string& name) {
-    if (name.empty()) return;
-    AnalyticsEvents::SceneLoadRequested();
-    engine().scenes().LoadScene(name);
+    if (!name.empty() && _sceneLoader) _sceneLoader->LoadScene(name);
 }
 
 }  // namespace lh

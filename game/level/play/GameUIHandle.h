@@ -17,6 +17,7 @@ namespace lh {
 
 class AskDialog;
 class Button;
+class ISceneLoader;
 class MessageDialog;
 class PlayerGameModel;
 class Text;
@@ -41,8 +42,11 @@ public:
         WinDialog* winDialog = nullptr;
     };
     void SetParts(const Parts& parts);
-    // Hands in the player model (it must outlive the UI).
-    void Construct(PlayerGameModel* playerGameModel) { _playerGameModel = playerGameModel; }
+    // Hands in the player model and the scene loader (both must outlive the UI).
+    void Construct(PlayerGameModel* playerGameModel, ISceneLoader* sceneLoader) {
+        _playerGameModel = playerGameModel;
+        _sceneLoader = sceneLoader;
+    }
 
     Button* HelpButton() const { return _helpButton.Get(); }
     lh::AskDialog* AskDialog() const { return _askDialog.Get(); }
@@ -74,10 +78,11 @@ private:
     // The button-click sound, when the game has its sound manager.
     static void PlayClick();
     bool WinShown() const;
-    // Reports the scene change and asks the engine for the scene.
+    // Hands a scene to the scene loader; nothing for an empty name (already logged).
     void LoadScene(const std::string& name);
 
     PlayerGameModel* _playerGameModel = nullptr;
+    ISceneLoader* _sceneLoader = nullptr;
     Ref<Text> _levelNumber;
     Ref<Button> _helpButton;
     Ref<lh::AskDialog> _askDialog;

@@ -8,6 +8,33 @@ using namespace lh::test;
 
 using GameControllerTest = LevelSceneFixture;
 
+namespace {
+
+// Records the scenes asked for; loads none.
+struct RecordingSceneLoader : ISceneLoader {
+    std::vector<std::string> loads;
+    void LoadScene(const std::string& sceneName) override { loads.push_back(sceneName); }
+};
+
+}  // namespace
+
+TEST_F(GameControllerTest, RestartNextAndHomeChangeTheSceneOnlyThroughTheSceneLoader) {
+    RecordingSceneLoader loader;
+    sceneLoader = &loader;
+    Load();
+    const Ref<GameController> controller(Controller());
+    UI()->OnButtonRestart();
+    harness.Advance(2);
+    IntoTarget();
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return DialogShown(); }, 200));
+    UI()->OnButtonNext();
+    UI()->OnButtonHome();
+    harness.Advance(2);
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{"GameLevelScene", "GameLevelScene", "LevelsScene"}));
+    // Nothing went round the loader: the level scene is still the one loaded first.
+    EXPECT_TRUE(controller);
+}
+
 TEST_F(GameControllerTest, StayingInTheTargetConfirmsAfterOneSecondAndOpensTheDialogOneSecondLater) {
     Load();
     const int coinsBefore = Player().Coins.Value();
@@ -207,7 +234,7 @@ TEST_F(GameControllerTest, HelpPictureDoesNotOpenAfterTheWin) {
 TEST_F(GameControllerTest, ALevelThatCannotLoadStopsTheStart) {
     LogCapture capture;
     std::ofstream(levelDir.File("level.json")) << "[1, 2]";
-    ASSERT_TRUE(services.Start(harness.engine(), dataDir.Path()));
+    ASSERT_TRUE(StartServices());
     services.RegisterScenes(harness.engine());
     harness.engine().scenes().SceneLoaded.Add([this](const std::string&) { PrepareScene(); });
     harness.engine().scenes().LoadNow(GameLevelScene::Name);

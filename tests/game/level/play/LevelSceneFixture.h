@@ -23,6 +23,7 @@
 #include "game/level/play/TargetPosition.h"
 #include "game/level/play/Truck.h"
 #include "game/level/play/WinDialog.h"
+#include "game/navigation/SceneLoader.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/GameServices.h"
@@ -58,7 +59,7 @@ protected:
     // Builds the scene with the level and runs until every shape exists and has started.
     void Load(const std::string& levelJson = FlatLevel(), int level = 3) {
         std::ofstream(levelDir.File("level.json")) << levelJson;
-        ASSERT_TRUE(services.Start(harness.engine(), dataDir.Path()));
+        ASSERT_TRUE(StartServices());
         services.Player().SetCurrentLevel(level);
         services.RegisterScenes(harness.engine());
         harness.engine().scenes().SceneLoaded.Add([this](const std::string&) { PrepareScene(); });
@@ -68,6 +69,16 @@ protected:
         ASSERT_NE(Controller()->cargo.Get(), nullptr);
     }
     void TearDown() override { services.Stop(harness.engine()); }
+
+    // The game's services with the scene loader (the test's own when it set sceneLoader), as the
+    // headless level run has them.
+    bool StartServices() {
+        if (sceneLoader)
+            services.Container().BindInstance(sceneLoader);
+        else
+            SceneLoader::Bind(services.Container(), harness.engine().scenes());
+        return services.Start(harness.engine(), dataDir.Path());
+    }
 
     void PrepareScene() {
         log.Subscribe();
@@ -102,6 +113,8 @@ protected:
     GameServices services{LINEHAUL_ASSETS_DIR};
     TestHarness harness;
     BusLog log;
+    // Set before Load to have the level's scene changes recorded instead of done.
+    ISceneLoader* sceneLoader = nullptr;
 };
 
 }  // namespace lh::test
