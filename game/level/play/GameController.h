@@ -14,6 +14,7 @@
 #include "game/base/EventNames.h"
 #include "game/base/LevelsWorlds.h"
 #include "game/base/Singleton.h"
+#include "game/drawing/LensCamera.h"
 
 namespace lh {
 
@@ -32,8 +33,8 @@ struct PlayLevelLoad;
 class GameController : public Singleton<GameController> {
 public:
     static constexpr std::string_view eEndTheGame = EventNames::eEndTheGame;
-    // Read by the magnifier's lens; the level leaves it on.
-    static inline bool lockMagnifier = true;
+    // The magnifier lens's lock, which the lens below the level owns; the level leaves it on.
+    static inline bool& lockMagnifier = LensCamera::lockMagnifier;
     // The world the star rules look at; the level flow never changes it.
     static inline LevelsWorlds curWorld = LevelsWorlds::simple;
     // The star counter of the running level.

@@ -1,6 +1,7 @@
 #include "tests/game/level/play/LevelSceneFixture.h"
 
 #include "engine/core/LogCapture.h"
+#include "game/drawing/LensCamera.h"
 #include "game/level/play/GameSceneStars.h"
 
 using namespace lh;
@@ -17,6 +18,20 @@ struct RecordingSceneLoader : ISceneLoader {
 };
 
 }  // namespace
+
+TEST_F(GameControllerTest, TheLevelLocksTheMagnifierLensItWouldShow) {
+    LensCamera::lockMagnifier = false;
+    Load();
+    EXPECT_TRUE(GameController::lockMagnifier);
+    // A lens camera in the level leaves its picture as it is.
+    GameObject* picture = scene().CreateGameObject("LensView");
+    picture->SetActive(false);
+    GameObject* lens = scene().CreateGameObject("Lens");
+    lens->SetActive(false);
+    lens->AddComponent<LensCamera>()->vewImage = picture;
+    lens->SetActive(true);
+    EXPECT_FALSE(picture->ActiveSelf());
+}
 
 TEST_F(GameControllerTest, RestartNextAndHomeChangeTheSceneOnlyThroughTheSceneLoader) {
     RecordingSceneLoader loader;
