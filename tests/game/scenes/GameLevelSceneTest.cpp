@@ -135,8 +135,9 @@ TEST_F(GameLevelSceneRun, AWonLevelRecordsTheOlderGamesEndLevelEvent) {
     ASSERT_TRUE(PlaySolution(1));
     app.reset();  // the run ends: its event log is written
     std::vector<std::string> fields;
-    EventLog(dir.Path()).ForEach({std::string(LegacyAnalytics::CustomKind), "EndLevel"},
-                                 [&](const EventRow& row) { fields.push_back(row.fields); });
+    const EventLog log(dir.Path());
+    log.ForEach({std::string(LegacyAnalytics::CustomKind), "EndLevel"},
+                [&](const EventRow& row) { fields.push_back(row.fields); });
     EXPECT_EQ(fields, std::vector<std::string>{R"({"level":1})"});
 }
 
