@@ -24,6 +24,9 @@ struct GameApplicationOptions {
     std::string language;
     // Off: analytics events are checked but not recorded.
     bool analyticsEnabled = true;
+    // The lobby's developer panel (F12: coins, all worlds, all levels); the program turns it on
+    // with --dev or in a debug build, never in the game a player runs.
+    bool developer = false;
 };
 
 class GameApplication {

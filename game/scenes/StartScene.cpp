@@ -141,7 +141,7 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
 
 }  // namespace
 
-void StartScene::Build(Scene& scene, DiContainer* app) {
+void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     scene.BeginBatch();
     Transform& canvas = W::CreateCanvas(scene, W::Sky);
     BuildLandscape(scene, canvas);
@@ -167,7 +167,7 @@ void StartScene::Build(Scene& scene, DiContainer* app) {
     parts.buttonGarage = W::AddButton(scene, "Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
                                       GameText::Get("lobby.garage", "Garage"), W::Paper, W::Ink, 58);
 
-    DebugController* debug = BuildDebugPanel(scene, canvas);
+    DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
     SettingsDialogView* settings = BuildSettingsDialog(scene, canvas);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings});
