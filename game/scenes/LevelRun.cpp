@@ -16,6 +16,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/store/DataDir.h"
 #include "game/base/EventManager.h"
 #include "game/base/EventNames.h"
 #include "game/drawing/DrawLineManager.h"
@@ -226,7 +227,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
     }
     const bool temporary = options.dataDir.empty();
     const std::string dataDir = temporary ? MakeTemporaryDataDir() : options.dataDir;
-    if (dataDir.empty() || !std::filesystem::is_directory(dataDir)) {
+    // A given directory is made when missing, as the game makes its own (DataDir::Create logs why not).
+    if (dataDir.empty() || (!temporary && !DataDir::Create(dataDir))) {
         Log::Error(Cat("play: no data directory ", dataDir));
         return BadInput;
     }
