@@ -91,7 +91,9 @@ TEST_P(BezierFlattenTest, StraightSegmentGivesEndsAndMiddleWhenLongEnough) {
     ASSERT_EQ(d.size(), points);
     EXPECT_EQ(d.front(), Vec3(1, 1, 0));
     EXPECT_NEAR(d.back().x, 1 + length, 1e-6);
-    if (points == 3) EXPECT_NEAR(d[1].x, 1 + length / 2, 1e-6);
+    if (points == 3) {
+        EXPECT_NEAR(d[1].x, 1 + length / 2, 1e-6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, BezierFlattenTest,
