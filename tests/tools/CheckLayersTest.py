@@ -120,6 +120,17 @@ class CheckLayersTest(unittest.TestCase):
         self.append("engine/core/Core.cpp", '#include "game/low/Low.h"\n')
         self.assertFault("engine/core/Core.cpp:4", "engine/ never includes game/")
 
+    def test_a_scene_change_outside_the_scene_loader_fails(self):
+        self.append("game/high/High.cpp", "void Home(Engine& e) { e.scenes().LoadScene(Next()); }\n")
+        self.assertFault("game/high/High.cpp:2", "calls the scene manager's LoadScene")
+
+    def test_a_scene_name_spelled_outside_scene_names_fails(self):
+        self.append("game/high/High.cpp", 'const char* home = "StartScene";  // "LevelsScene" is fine here\n')
+        code, out = self.check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('game/high/High.cpp:2: spells the scene name "StartScene"', out)
+        self.assertNotIn("LevelsScene", out)
+
     def test_a_link_the_table_does_not_allow_fails(self):
         self.replace("docs/architecture.md", "| `game_high` | `game/high` | `game_low` |",
                      "| `game_high` | `game/high` | `engine_core` |")
