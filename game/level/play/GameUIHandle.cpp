@@ -1,6 +1,5 @@
 #include "game/level/play/GameUIHandle.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
