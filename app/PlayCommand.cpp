@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 #include "game/scenes/LevelRun.h"
 
 namespace lh {
@@ -128,7 +128,8 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesy
     play->add_option("--seconds", args->seconds, "Seconds to run at most (the run ends at the win dialog)")
         ->check(CLI::PositiveNumber);
     play->add_option("--data-dir", args->dataDir,
-                     "Directory of the saved progress to play with (default: a fresh temporary one)");
+                     "Directory of the saved progress to play with, created with its parents when missing "
+                     "(default: a fresh temporary one)");
     play->add_option("--report", args->report, "Write the JSON report here (default: standard output)");
     play->add_option("--shot", args->shots, "Write a PNG of the frame at a time: FILE@SECONDS (repeatable)");
     play->callback([args, assetsRoot, &dataDir] {

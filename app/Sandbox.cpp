@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "engine/base/Str.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -1,7 +1,6 @@
 // The linehaul program: opens the game, or runs a tool subcommand.
 #include <CLI/CLI.hpp>
 
-
 #include "app/AnalyticsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/Sandbox.h"
@@ -50,6 +49,9 @@ int main(int argc, char** argv) {
                  "Run without a window (software rendering, 60 frames unless --frames)");
     bool noAnalytics = false;
     app.add_flag("--no-analytics", noAnalytics, "Record no analytics events in this run");
+    // A debug build always has the developer panel.
+    bool developer = LINEHAUL_DEBUG_BUILD;
+    app.add_flag("--dev", developer, "Developer panel in the lobby (F12: coins, all worlds, all levels)");
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
     lh::AddPlayCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time());
     engine.SetService<lh::AudioDevice>(audio.get());
     // Declared after the engine and the device, so it goes first.
-    lh::GameApplication game(engine, {LINEHAUL_ASSETS_DIR, dataDir, options.lang, !noAnalytics});
+    lh::GameApplication game(engine, {LINEHAUL_ASSETS_DIR, dataDir, options.lang, !noAnalytics, developer});
     if (!game.Start()) return 3;
     engine.scenes().Register("Sandbox", lh::BuildSandboxScene);
     engine.scenes().Register(lh::DrawingScene::kName, lh::DrawingScene::Build);

@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/drawing/SmoothingLine.h"
 #include "game/routing/NuzzleBorder.h"
 #include "game/routing/Pathfinder2D.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 

@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SdlMixerOutput.h"
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/core/Time.h"
 
 namespace lh {

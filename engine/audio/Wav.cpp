@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

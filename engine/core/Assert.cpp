@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/core/AssertCapture.h"
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 namespace {

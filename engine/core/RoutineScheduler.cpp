@@ -1,7 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/core/Time.h"
 
 namespace lh {

@@ -1,8 +1,8 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/sqlite/SqliteConnection.h"
 
 namespace lh {

@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 

@@ -3,7 +3,7 @@
 // collision reports, layer masks and the degree/radian helpers Box2D's side needs.
 #include <cstdint>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

@@ -6,10 +6,10 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Str.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionListener2D.h"
 #include "engine/physics/Rigidbody2D.h"

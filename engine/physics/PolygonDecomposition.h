@@ -3,7 +3,7 @@
 // pieces merged while the union stays convex and small enough.
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

@@ -3,8 +3,8 @@
 // wheel): the wheel slides on a spring along the axis and turns freely or by the motor.
 // A positive motor speed turns the wheel counter-clockwise, so a car rolls towards -x.
 // The joint exists while both bodies exist.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class b2WheelJoint;

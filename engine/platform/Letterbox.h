@@ -2,7 +2,7 @@
 // Fits the fixed logical frame into a window keeping its aspect (bars on two sides), and maps
 // window points (origin top-left, y down, as SDL reports them) to logical screen positions
 // (origin bottom-left, y up, as Input expects them).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

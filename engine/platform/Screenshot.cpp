@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/platform/FingerIds.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Screenshot.h"

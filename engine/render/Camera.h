@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/render/Renderer2D.h"
 
 namespace lh {

@@ -3,8 +3,8 @@
 // RenderSystem finds them every frame; a disabled one or one on an inactive object is skipped.
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Tessellation.h"

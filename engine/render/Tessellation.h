@@ -3,7 +3,7 @@
 // vertex). Pure geometry, no drawing: works in whatever y-up units it is given.
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 

@@ -12,10 +12,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/base/Math.h"
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 

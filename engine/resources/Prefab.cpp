@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldReader.h"
 

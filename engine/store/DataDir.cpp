@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 
 namespace lh {
 namespace {

@@ -4,7 +4,7 @@
 // component, for To) stops them early.
 #include <functional>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 
 namespace lh {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"

@@ -5,8 +5,8 @@
 // RectTransform always covers the whole canvas. Canvases draw in ascending sortingOrder
 // (equal orders in creation order); a canvas below another canvas is not a root and only
 // lays out.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

@@ -10,7 +10,7 @@
 // by dragThreshold canvas units starts a drag (when a drag handler exists): begin-drag,
 // drag every move, end-drag on release; the press is released then and cannot click.
 // Handlers below a non-interactable CanvasGroup receive nothing. Created by the first Canvas.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/ui/PointerEventData.h"

@@ -2,8 +2,8 @@
 // Base of the UI components that draw in their RectTransform's rectangle (Image, Text).
 // Graphics draw in hierarchy order (later siblings and children on top) and are what the
 // pointer hits when raycastTarget is on.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the event system tells a pointer handler. Positions are screen pixels (bottom-left
 // origin, y up), the same as lh::Input.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

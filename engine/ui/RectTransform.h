@@ -5,8 +5,8 @@
 // sizeDelta is the size beyond the anchors' span. The Transform's local scale (x, y) scales
 // the object and its children about the pivot; Transform position and rotation are not used.
 // Units are canvas units (reference pixels); y points up.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

@@ -2,7 +2,7 @@
 // Base of the pressable widgets (Button, Toggle): the interactable flag, the pressed state
 // and a colour tint on the target graphic for the normal, pressed and disabled states.
 // A widget is interactable when its own flag is on and no CanvasGroup above turns it off.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerDownHandler.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Nine-way placement of text in its rect and of a layout group's children in its area.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

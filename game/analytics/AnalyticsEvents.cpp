@@ -5,14 +5,14 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/store/PlainStore.h"
 #include "game/analytics/AnalyticsSdkSettings.h"
 #include "game/analytics/AnalyticsServices.h"
 #include "game/analytics/IAnalyticsSdk.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 namespace {

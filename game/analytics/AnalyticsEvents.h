@@ -11,7 +11,7 @@
 
 #include "game/analytics/AnalyticsField.h"
 #include "game/analytics/AnalyticsSdkTypes.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

@@ -8,13 +8,13 @@
 #include <set>
 #include <tuple>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/eventlog/EventLog.h"
 #include "engine/serialization/Json.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/LocalAnalyticsSdk.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 namespace {

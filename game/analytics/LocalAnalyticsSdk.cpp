@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/eventlog/EventLog.h"
 #include "engine/serialization/Json.h"
 

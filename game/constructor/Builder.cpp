@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/core/Transform.h"
 #include "game/constructor/IPartSocketsSystem.h"
 #include "game/constructor/IVehiclePart.h"

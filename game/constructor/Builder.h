@@ -3,7 +3,7 @@
 // the live vehicle back into text, builds the empty frame of a new blueprint and clears it all.
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

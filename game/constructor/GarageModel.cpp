@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "game/constructor/VehicleAssemblyModel.h"
 
 namespace lh {

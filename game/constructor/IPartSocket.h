@@ -1,6 +1,6 @@
 #pragma once
 // A point of a part on which another part hangs, as the rest of the constructor sees it.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "game/constructor/PartType.h"
 
 namespace lh {

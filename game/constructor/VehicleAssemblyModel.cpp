@@ -1,7 +1,7 @@
 #include "game/constructor/VehicleAssemblyModel.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/serialization/Json.h"
 
 namespace lh {

@@ -2,8 +2,8 @@
 // The point by which a part hangs on another part's socket; stamped by its part at creation.
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/constructor/PartType.h"
 

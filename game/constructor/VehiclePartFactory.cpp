@@ -1,8 +1,8 @@
 #include "game/constructor/VehiclePartFactory.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/resources/Prefab.h"
 #include "game/constructor/VehiclePart.h"
 #include "game/constructor/VehiclePartsFactorySettings.h"

@@ -1,8 +1,8 @@
 #include "game/constructor/VehiclePartSocket.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/resources/FieldReader.h"
 #include "game/constructor/PartTypeNames.h"
 #include "game/constructor/VehiclePart.h"

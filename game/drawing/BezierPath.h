@@ -3,7 +3,7 @@
 // Used to smooth lines rebuilt from saved snapshots.
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/base/EventNames.h"
+#include "game/base/Singleton.h"
 #include "game/drawing/DynamicObject.h"
-#include "game/drawing/EventNames.h"
 #include "game/drawing/LineStates.h"
-#include "game/drawing/Singleton.h"
 
 namespace lh {
 

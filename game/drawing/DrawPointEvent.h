@@ -1,6 +1,6 @@
 #pragma once
 // The argument of the "eOnPoint" bus event: one processed touch sample of a stroke.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

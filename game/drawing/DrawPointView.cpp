@@ -5,9 +5,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/drawing/DrawPointEvent.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
 
 namespace lh {
 namespace {

@@ -3,8 +3,8 @@
 // red on obstacles, popping in and out with elastic scale animations.
 #include <any>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace lh {

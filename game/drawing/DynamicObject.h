@@ -1,6 +1,6 @@
 #pragma once
 // A body frozen for the current stroke, with its linear velocity at the moment of freezing.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 

@@ -2,8 +2,8 @@
 // The single touch a stroke follows: the mouse's left button, or the first finger down. Other
 // fingers are ignored; losing the tracked finger ends the touch, and no new one starts until
 // every finger is up. Does nothing while the drawing controller's input is locked.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

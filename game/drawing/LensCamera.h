@@ -9,7 +9,8 @@ namespace lh {
 
 class LensCamera : public Component {
 public:
-    // Set by the level controller; while true the picture is left as it is.
+    // The one lock of the lens picture (GameController::lockMagnifier names it for the level,
+    // which sets it when it starts); while true the picture is left as it is.
     static inline bool lockMagnifier = false;
 
     // The object showing the camera's picture.

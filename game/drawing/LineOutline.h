@@ -4,7 +4,7 @@
 // segment keeps its own two corner points per edge; joints are not mitred.
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

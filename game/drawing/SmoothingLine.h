@@ -3,7 +3,7 @@
 // inserts small steps that keep turning by 30 degrees each, 0.005 apart.
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

@@ -1,7 +1,7 @@
 #include "game/level/GameLevel.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/resources/Settings.h"
 

@@ -2,7 +2,7 @@
 // Settings asset listing the numbering and payment of every world.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/level/WorldLevelsSettings.h"
 
 namespace lh {

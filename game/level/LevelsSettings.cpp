@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/FieldReader.h"
 

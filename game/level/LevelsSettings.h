@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/base/LevelsWorlds.h"
 #include "game/level/GameLevelSettings.h"
-#include "game/level/LevelsWorlds.h"
 #include "game/level/WorldLevels.h"
 
 namespace lh {

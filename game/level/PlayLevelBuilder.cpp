@@ -1,8 +1,8 @@
 #include "game/level/PlayLevelBuilder.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "game/level/LevelsSettings.h"

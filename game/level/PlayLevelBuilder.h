@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Task.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/level/GameLevel.h"
-#include "game/level/LevelsWorlds.h"
 #include "game/level/PlayLevelLoad.h"
 
 namespace lh {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"

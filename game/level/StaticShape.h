@@ -2,7 +2,7 @@
 // One object of a legacy level: the shape template it copies (below "Prefabs/") and where.
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

@@ -2,8 +2,8 @@
 // One world's level list: its template levels and the range of its legacy level numbers.
 #include <vector>
 
+#include "game/base/LevelsWorlds.h"
 #include "game/level/GameLevelSettings.h"
-#include "game/level/LevelsWorlds.h"
 
 namespace lh {
 

@@ -1,7 +1,7 @@
 #include "game/level/WorldLevelsSettings.h"
 
 #include "engine/resources/FieldReader.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 

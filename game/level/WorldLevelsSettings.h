@@ -1,6 +1,6 @@
 #pragma once
 // One world's level numbering and the coins its levels pay.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

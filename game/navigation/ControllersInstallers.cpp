@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "game/base/ISceneLoader.h"
 #include "game/level/LevelsSettings.h"
 #include "game/navigation/DebugController.h"
-#include "game/navigation/ISceneLoader.h"
 #include "game/navigation/LobbyController.h"
 #include "game/navigation/LobbyUI.h"
 #include "game/navigation/SettingsDialogController.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Str.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"

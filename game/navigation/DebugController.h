@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

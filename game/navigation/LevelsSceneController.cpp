@@ -5,8 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/navigation/Background.h"
-#include "game/navigation/ISceneLoader.h"
 #include "game/navigation/LevelsSceneUI.h"
 #include "game/navigation/SliderController.h"
 #include "game/navigation/SliderPanelLevelIconUI.h"
@@ -57,7 +58,7 @@ void LevelsSceneController::LevelIconSelected(SliderPanelLevelIconUI* icon) {
 
 void LevelsSceneController::Return() {
     SoundManager::PlaySound(SoundManager::buttonClick());
-    _sceneLoader.LoadScene("WorldsScene");
+    _sceneLoader.LoadScene(SceneNames::WorldsScene);
 }
 
 }  // namespace lh

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "game/base/ISceneLoader.h"
 #include "game/level/GameLevelsSettings.h"
-#include "game/navigation/ISceneLoader.h"
 #include "game/navigation/LevelsSceneController.h"
 #include "game/navigation/LevelsSceneUI.h"
 #include "game/navigation/SliderController.h"

@@ -2,7 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/analytics/AnalyticsEvents.h"
-#include "game/navigation/ISceneLoader.h"
+#include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/navigation/LobbyUI.h"
 #include "game/progress/ModelsHelper.h"
 #include "game/progress/PlayerGameModel.h"
@@ -25,9 +26,9 @@ void LobbyController::Initialize() {
 
     if (LobbyUI* ui = _lobbyUI.Get()) {
         Route(ui->ButtonStart(), "Start", [this] { LoadScenePlayScene(); });
-        Route(ui->ButtonGarage(), "Garage", [this] { LoadScene("ConstructorScene"); });
+        Route(ui->ButtonGarage(), "Garage", [this] { LoadScene(SceneNames::ConstructorScene); });
         Route(ui->ButtonLevels(), "Levels", [this] { LoadLevelsScene(); });
-        Route(ui->ButtonWorlds(), "Worlds", [this] { LoadScene("WorldsScene"); });
+        Route(ui->ButtonWorlds(), "Worlds", [this] { LoadScene(SceneNames::WorldsScene); });
         Route(ui->ButtonSettings(), "Settings", [this] {
             if (ConstructorDialogs* dialogs = _dialogs.Get()) dialogs->ShowDialog("Settings", {}, nullptr);
         });
@@ -69,7 +70,7 @@ void LobbyController::StarsValueChanged(int value) {
 }
 
 void LobbyController::LoadLevelsScene() {
-    LoadScene("LevelsScene");
+    LoadScene(SceneNames::LevelsScene);
 }
 
 void LobbyController::LoadScenePlayScene() {

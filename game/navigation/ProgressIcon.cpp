@@ -1,7 +1,7 @@
 #include "game/navigation/ProgressIcon.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Str.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

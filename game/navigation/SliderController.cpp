@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"

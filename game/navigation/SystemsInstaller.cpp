@@ -11,6 +11,7 @@
 #include "game/analytics/AnalyticsServices.h"
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/analytics/AnalyticsStartup.h"
+#include "game/analytics/LegacyAnalytics.h"
 #include "game/analytics/LocalAnalyticsSdk.h"
 #include "game/navigation/SceneLoader.h"
 #include "game/navigation/SystemsTicker.h"
@@ -34,6 +35,7 @@ SystemsInstaller::~SystemsInstaller() {
     if (_sceneLoadedHandler) _engine.scenes().SceneLoaded.Remove(_sceneLoadedHandler);
     if (LanguageManager::Active() == _languages.get()) LanguageManager::SetActive(nullptr);
     if (DiContainer == _container) DiContainer = nullptr;
+    if (_eventLog) LegacyAnalytics::SetService(nullptr);
 }
 
 bool SystemsInstaller::Load() {
@@ -55,11 +57,11 @@ void SystemsInstaller::Install(lh::DiContainer& c) {
     _container = &c;
     LanguageManager::SetActive(_languages.get());
 
-    c.BindSingle<SceneLoader>([this](lh::DiContainer&) {
-         return std::make_shared<SceneLoader>(_engine.scenes());
-     }).As<ISceneLoader>();
+    SceneLoader::Bind(c, _engine.scenes());
 
     _eventLog = std::make_unique<EventLog>(_options.dataDirectory);
+    // The older game's one event goes straight to the log, when analytics records at all.
+    LegacyAnalytics::SetService(_options.analyticsEnabled ? _eventLog.get() : nullptr);
     _analyticsSdk = std::make_unique<LocalAnalyticsSdk>(*_eventLog, _options.analyticsEnabled, &_engine);
     c.BindInstance(_analyticsSdk.get()).As<IAnalyticsSdk>();
     c.BindSingle<AnalyticsController>([this](lh::DiContainer& d) {

@@ -47,7 +47,8 @@ public:
     // settings or the game's string table cannot be read.
     bool Load();
     // Binds, in order: SceneLoader (ISceneLoader), AnalyticsController with the local analytics
-    // service, SoundManager, the language manager and Localizator, the worlds settings. The
+    // service (and the event log as LegacyAnalytics' service until the installer goes),
+    // SoundManager, the language manager and Localizator, the worlds settings. The
     // analytics controller takes the older records' plain store, which must be bound
     // (PlayerData::SetStore) before the container's initialize pass.
     void Install(lh::DiContainer& container);

@@ -1,7 +1,7 @@
 #pragma once
 // A world on the map: its open button raises OnSelect with the icon.
 #include "engine/core/Event.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/navigation/ProgressIcon.h"
 
 namespace lh {

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/WinDialog.h"
-#include "game/navigation/ISceneLoader.h"
 #include "game/navigation/WorldOpenProgressUI.h"
 #include "game/navigation/WorldsSettings.h"
 #include "game/progress/PlayerGameModel.h"
-#include "engine/ui/RectTransform.h"
 
 namespace lh {
 
@@ -87,7 +88,7 @@ void WorldOpenProgressController::OpenWorld() {
     _playerGameModel.SetCurrentWorld(LevelsWorlds::underwater);
     _playerGameModel.SetCurrentLevel(1);
     _playerGameModel.Save();
-    _sceneLoader.LoadScene("GameLevelScene");
+    _sceneLoader.LoadScene(SceneNames::GameLevelScene);
 }
 
 }  // namespace lh

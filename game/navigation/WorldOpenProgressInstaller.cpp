@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "game/base/ISceneLoader.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameUIHandle.h"
-#include "game/navigation/ISceneLoader.h"
 #include "game/navigation/WorldOpenProgressController.h"
 #include "game/navigation/WorldsSettings.h"
 #include "game/progress/PlayerGameModel.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Str.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"

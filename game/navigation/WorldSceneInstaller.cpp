@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
-#include "game/navigation/ISceneLoader.h"
+#include "game/base/ISceneLoader.h"
 #include "game/navigation/WorldsSceneController.h"
 #include "game/navigation/WorldsSceneUI.h"
 #include "game/navigation/WorldsSettings.h"

@@ -2,9 +2,9 @@
 // One world's entry of the worlds settings: its star threshold, colour, picture and offer.
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/Texture.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/navigation/WorldOpenProgressSettings.h"
 
 namespace lh {

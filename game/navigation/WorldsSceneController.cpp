@@ -5,7 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"
-#include "game/navigation/ISceneLoader.h"
+#include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/navigation/WorldIcon.h"
 #include "game/navigation/WorldsSceneUI.h"
 #include "game/navigation/WorldsSettings.h"
@@ -68,7 +69,7 @@ void WorldsSceneController::WorldSelected(WorldIcon* icon) {
 
 void WorldsSceneController::Back() {
     SoundManager::PlaySound(SoundManager::buttonClick());
-    _sceneLoader.LoadScene("StartScene");
+    _sceneLoader.LoadScene(SceneNames::StartScene);
 }
 
 }  // namespace lh

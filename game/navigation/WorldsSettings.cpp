@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
-#include "game/level/LevelsWorldsNames.h"
+#include "game/base/LevelsWorldsNames.h"
 
 namespace lh {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "game/level/LevelsWorlds.h"
+#include "engine/base/Math.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/navigation/WorldSettings.h"
 
 namespace lh {

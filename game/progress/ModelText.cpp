@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/serialization/Json.h"
 #include "game/progress/ISaveLoad.h"
 #include "game/progress/PlayerGameModel.h"

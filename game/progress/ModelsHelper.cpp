@@ -1,7 +1,8 @@
 #include "game/progress/ModelsHelper.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
+#include "game/base/SceneNames.h"
 
 namespace lh {
 namespace {
@@ -16,15 +17,15 @@ std::string Lookup(const std::map<LevelsWorlds, std::string>& map, LevelsWorlds 
 }  // namespace
 
 const std::map<LevelsWorlds, std::string> ModelsHelper::WorldsToLevelsScenes = {
-    {LevelsWorlds::simple, "LevelsScene"},
-    {LevelsWorlds::underwater, "LevelsScene"},
-    {LevelsWorlds::space, "LevelsScene"},
+    {LevelsWorlds::simple, SceneNames::LevelsScene},
+    {LevelsWorlds::underwater, SceneNames::LevelsScene},
+    {LevelsWorlds::space, SceneNames::LevelsScene},
 };
 
 const std::map<LevelsWorlds, std::string> ModelsHelper::WorldsToPlayScenes = {
-    {LevelsWorlds::simple, "GameLevelScene"},
-    {LevelsWorlds::underwater, "GameLevelScene"},
-    {LevelsWorlds::space, "GameLevelScene"},
+    {LevelsWorlds::simple, SceneNames::GameLevelScene},
+    {LevelsWorlds::underwater, SceneNames::GameLevelScene},
+    {LevelsWorlds::space, SceneNames::GameLevelScene},
 };
 
 std::string ModelsHelper::LevelsScene(LevelsWorlds world) {

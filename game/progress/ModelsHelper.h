@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

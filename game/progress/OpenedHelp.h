@@ -1,6 +1,6 @@
 #pragma once
 // A level whose hint was bought.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "game/progress/ISaveLoad.h"
 #include "game/progress/ModelText.h"
 #include "game/progress/legacy/PlayerData.h"

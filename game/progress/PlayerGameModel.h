@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/di/IInitializable.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/constructor/GarageModel.h"
 #include "game/constructor/InventoryModel.h"
 #include "game/level/GameLevelsSettings.h"
-#include "game/level/LevelsWorlds.h"
 #include "game/progress/LevelGain.h"
 #include "game/progress/PlayerOpenedHelps.h"
 #include "game/progress/PlayerOpenedLevels.h"

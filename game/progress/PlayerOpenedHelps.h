@@ -2,7 +2,7 @@
 // The levels whose hint was bought, in the order they were bought; never shortened.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/OpenedHelp.h"
 
 namespace lh {

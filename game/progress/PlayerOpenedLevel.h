@@ -1,6 +1,6 @@
 #pragma once
 // A level the player may start.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

@@ -2,7 +2,7 @@
 // The levels the player may start; never shortened.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/PlayerOpenedLevel.h"
 
 namespace lh {

@@ -1,6 +1,6 @@
 #pragma once
 // A level-progress gift the player has taken.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

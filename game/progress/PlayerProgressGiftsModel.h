@@ -2,7 +2,7 @@
 // The level-progress gifts already taken.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/PlayerProgressGiftModel.h"
 
 namespace lh {

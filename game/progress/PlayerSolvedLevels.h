@@ -2,7 +2,7 @@
 // The best result of every solved level, in the order levels were first solved.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/LevelGain.h"
 #include "game/progress/SolvedLevelModel.h"
 

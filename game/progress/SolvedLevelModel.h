@@ -1,6 +1,6 @@
 #pragma once
 // The best result of one solved level.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

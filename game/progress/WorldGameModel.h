@@ -1,6 +1,6 @@
 #pragma once
 // Whether one world is open.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/ReactField.h"
 
 namespace lh {

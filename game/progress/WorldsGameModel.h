@@ -2,7 +2,7 @@
 // The current world and which worlds are open.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/WorldGameModel.h"
 
 namespace lh {

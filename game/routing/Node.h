@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

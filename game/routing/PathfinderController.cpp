@@ -5,8 +5,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/base/EventManager.h"
 #include "game/drawing/DrawPointEvent.h"
-#include "game/drawing/EventManager.h"
 #include "game/routing/NuzzleBorder.h"
 #include "game/routing/Pathfinder2D.h"
 #include "game/routing/SimplePath.h"

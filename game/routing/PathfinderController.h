@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/base/EventNames.h"
 #include "game/drawing/DrawPointEvent.h"
-#include "game/drawing/EventNames.h"
 #include "game/drawing/IStrokeRouter.h"
 
 namespace lh {

@@ -3,7 +3,7 @@
 // reports is an obstacle, triggers included. Hit buffers are reused between calls.
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

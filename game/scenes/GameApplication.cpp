@@ -1,6 +1,7 @@
 #include "game/scenes/GameApplication.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/navigation/SystemsInstaller.h"
 #include "game/scenes/GameServices.h"
@@ -28,7 +29,8 @@ bool GameApplication::Start() {
     _systems->Install(_services->Container());
     if (!_services->Start(_engine, _options.dataDirectory)) return false;
     _services->RegisterScenes(_engine);
-    NavigationScenes::Register(_engine.scenes(), &_services->Container());
+    NavigationScenes::Register(_engine.scenes(), &_services->Container(), _options.developer);
+    if (_options.developer) Log::Info("Developer panel on: F12 in the lobby");
     return true;
 }
 

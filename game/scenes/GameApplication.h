@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/base/SceneNames.h"
+
 namespace lh {
 
 class DiContainer;
@@ -22,12 +24,15 @@ struct GameApplicationOptions {
     std::string language;
     // Off: analytics events are checked but not recorded.
     bool analyticsEnabled = true;
+    // The lobby's developer panel (F12: coins, all worlds, all levels); the program turns it on
+    // with --dev or in a debug build, never in the game a player runs.
+    bool developer = false;
 };
 
 class GameApplication {
 public:
     // The lobby, where the game opens and every way home leads.
-    static constexpr const char* FirstScene = "StartScene";
+    static constexpr const char* FirstScene = SceneNames::StartScene;
 
     // The engine must outlive the application; so must the engine's AudioDevice service, if any.
     GameApplication(Engine& engine, GameApplicationOptions options);

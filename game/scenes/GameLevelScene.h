@@ -5,7 +5,8 @@
 // the try-again banner with the failure watcher behind it, and the scene container with the
 // level's installer. The level itself is loaded by the level
 // controller when the scene starts.
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
+#include "game/base/SceneNames.h"
 #include "game/level/play/DurectionTruck.h"
 
 namespace lh {
@@ -15,7 +16,7 @@ class Scene;
 
 class GameLevelScene {
 public:
-    static constexpr const char* Name = "GameLevelScene";
+    static constexpr const char* Name = SceneNames::GameLevelScene;
     // Half the visible height of the level, world units (26.7 x 15 units on a 16:9 screen).
     static constexpr float CameraSize = 7.5f;
     // Height of the button band at the bottom of the screen, reference pixels; touches on it

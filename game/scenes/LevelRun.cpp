@@ -7,23 +7,25 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/store/DataDir.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/drawing/DrawLineManager.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
 #include "game/level/LevelsSettings.h"
 #include "game/level/PlayLevelBuilder.h"
 #include "game/level/play/Cargo.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/WinDialog.h"
+#include "game/navigation/SceneLoader.h"
 #include "game/progress/ModelsHelper.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/scenes/GameLevelScene.h"
@@ -225,7 +227,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
     }
     const bool temporary = options.dataDir.empty();
     const std::string dataDir = temporary ? MakeTemporaryDataDir() : options.dataDir;
-    if (dataDir.empty() || !std::filesystem::is_directory(dataDir)) {
+    // A given directory is made when missing, as the game makes its own (DataDir::Create logs why not).
+    if (dataDir.empty() || (!temporary && !DataDir::Create(dataDir))) {
         Log::Error(Cat("play: no data directory ", dataDir));
         return BadInput;
     }
@@ -235,6 +238,8 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         // The services outlive the engine: the scene's objects hold on to the player model.
         GameServices services(options.assetsRoot);
         Engine engine;
+        // Restart, Next and Home go through the scene loader, as in the game.
+        SceneLoader::Bind(services.Container(), engine.scenes());
         if (!services.Start(engine, dataDir)) {
             services.Stop(engine);
             if (temporary) std::filesystem::remove_all(dataDir);

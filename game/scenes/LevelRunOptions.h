@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "game/level/LevelsWorlds.h"
+#include "engine/base/Math.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/level/play/DurectionTruck.h"
 
 namespace lh {
@@ -41,7 +41,8 @@ struct LevelRunOptions {
     std::vector<LevelInputStep> steps;
     // The run ends at the win dialog or after this many seconds.
     float seconds = 60;
-    // Saved data; empty: a fresh temporary directory, removed afterwards.
+    // Saved data, created with its parents when missing; empty: a fresh temporary directory,
+    // removed afterwards.
     std::string dataDir;
     std::vector<LevelShot> shots;
     // Called after every frame with the scene and the number of frames run (tools, benchmarks).

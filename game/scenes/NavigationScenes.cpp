@@ -7,8 +7,9 @@
 
 namespace lh {
 
-void NavigationScenes::Register(SceneManager& scenes, DiContainer* app) {
-    scenes.Register(StartScene::Name, [app](Scene& scene) { StartScene::Build(scene, app); });
+void NavigationScenes::Register(SceneManager& scenes, DiContainer* app, bool developer) {
+    scenes.Register(StartScene::Name,
+                    [app, developer](Scene& scene) { StartScene::Build(scene, app, developer); });
     scenes.Register(WorldsScene::Name, [app](Scene& scene) { WorldsScene::Build(scene, app); });
     scenes.Register(LevelsScene::Name, [app](Scene& scene) { LevelsScene::Build(scene, app); });
 }

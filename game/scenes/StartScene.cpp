@@ -145,7 +145,7 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
 
 }  // namespace
 
-void StartScene::Build(Scene& scene, DiContainer* app) {
+void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     const Widgets kit(scene);
     scene.BeginBatch();
     Transform& canvas = kit.CreateCanvas(kit.style.sky);
@@ -175,7 +175,7 @@ void StartScene::Build(Scene& scene, DiContainer* app) {
         kit.AddButton("Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
                       GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
-    DebugController* debug = BuildDebugPanel(scene, canvas);
+    DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
     SettingsDialogView* settings = BuildSettingsDialog(scene, canvas);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings});

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "game/services/LanguageManager.h"
 
 namespace lh {

@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/legacy/PlayerData.h"
 

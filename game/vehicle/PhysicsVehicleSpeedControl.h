@@ -4,8 +4,8 @@
 // ground speed, and keeps touching wheels from hanging too far below their sockets.
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace lh {

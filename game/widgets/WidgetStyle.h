@@ -2,7 +2,7 @@
 // The look of the UI kit: its palette, corner radii, outlines and label sizes. The defaults are
 // the menus' look; Level() is the in-play look (flatter corners, thinner outlines, labels that
 // keep their size).
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

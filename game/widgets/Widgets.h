@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/widgets/WidgetStyle.h"

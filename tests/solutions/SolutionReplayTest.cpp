@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "game/scenes/LevelRun.h"
 
 using namespace lh;

@@ -4,8 +4,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 
 namespace lh {
 

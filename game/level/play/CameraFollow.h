@@ -4,9 +4,9 @@
 // camera glides there.
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace lh {

@@ -1,9 +1,9 @@
 #pragma once
 // Camera follower that pages left and right by half a screen when the truck comes close to an
 // edge; it never pages right of x = 0, and glides to each page.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace lh {

@@ -2,8 +2,8 @@
 // Lets the player look around with a second finger while drawing: the view follows it within
 // maxShift of the origin, drawing positions are corrected for the pan, and the view springs
 // back to the origin in 0.3 s once every finger is lifted.
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace lh {
 

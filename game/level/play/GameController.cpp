@@ -1,16 +1,17 @@
 #include "game/level/play/GameController.h"
 
 #include "engine/core/Assert.h"
+#include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Str.h"
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/analytics/LegacyAnalytics.h"
+#include "game/base/EventManager.h"
+#include "game/base/ISceneLoader.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/drawing/DrawLineManager.h"
-#include "game/drawing/EventManager.h"
 #include "game/level/PlayLevel.h"
 #include "game/level/PlayLevelBuilder.h"
 #include "game/level/play/Cargo.h"
@@ -28,16 +29,18 @@ namespace lh {
 
 void GameController::Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder,
                                LevelVehicle* levelVehicle, GameUIHandle* gameUI,
-                               const std::vector<ContentUISettings>* contents) {
+                               const std::vector<ContentUISettings>* contents, ISceneLoader* sceneLoader) {
     LH_ASSERT(playerGameModel);
     LH_ASSERT(playLevelBuilder);
     LH_ASSERT(levelVehicle);
     LH_ASSERT(gameUI);
+    LH_ASSERT(sceneLoader);
     _playerGameModel = playerGameModel;
     _playLevelBuilder = playLevelBuilder;
     _levelVehicle = levelVehicle;
     _gameUI = gameUI;
     _contents = contents;
+    _sceneLoader = sceneLoader;
 
     EventManager::Clear();
     const LevelsWorlds w = _playerGameModel ? _playerGameModel->CurrentWorld() : LevelsWorlds::simple;
@@ -189,8 +192,7 @@ void GameController::UnFreeze() {
 
 void GameController::Restart() {
     AnalyticsEvents::LevelFail("Restart");
-    AnalyticsEvents::SceneLoadRequested();
-    engine().scenes().LoadScene(scene().Name());
+    if (_sceneLoader) _sceneLoader->LoadScene(scene().Name());
 }
 
 void GameController::ShowHelpDialog(bool show) {

@@ -11,14 +11,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
-#include "game/drawing/Singleton.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/EventNames.h"
+#include "game/base/LevelsWorlds.h"
+#include "game/base/Singleton.h"
+#include "game/drawing/LensCamera.h"
 
 namespace lh {
 
 class Cargo;
 class GameUIHandle;
+class ISceneLoader;
 class LevelVehicle;
 class PlayLevel;
 class PlayLevelBuilder;
@@ -31,8 +33,8 @@ struct PlayLevelLoad;
 class GameController : public Singleton<GameController> {
 public:
     static constexpr std::string_view eEndTheGame = EventNames::eEndTheGame;
-    // Read by the magnifier's lens; the level leaves it on.
-    static inline bool lockMagnifier = true;
+    // The magnifier lens's lock, which the lens below the level owns; the level leaves it on.
+    static inline bool& lockMagnifier = LensCamera::lockMagnifier;
     // The world the star rules look at; the level flow never changes it.
     static inline LevelsWorlds curWorld = LevelsWorlds::simple;
     // The star counter of the running level.
@@ -59,7 +61,7 @@ public:
     // runs the creation step: empties the event bus and shows the current world's objects.
     void Construct(PlayerGameModel* playerGameModel, PlayLevelBuilder* playLevelBuilder,
                    LevelVehicle* levelVehicle, GameUIHandle* gameUI,
-                   const std::vector<ContentUISettings>* contents);
+                   const std::vector<ContentUISettings>* contents, ISceneLoader* sceneLoader);
 
     PlayLevel* CurrentLevel() const;
     LevelVehicle* GetLevelVehicle() const;
@@ -71,7 +73,7 @@ public:
     // Time scale 0 (physics, game timers and routines stop) and back to 1.
     void Freeze();
     void UnFreeze();
-    // Reports the failed level and loads the scene again.
+    // Reports the failed level and has the scene loader load the scene again.
     void Restart();
     // Shows or hides the help picture and locks drawing meanwhile; not while drawing or after the win.
     void ShowHelpDialog(bool show);
@@ -97,6 +99,7 @@ private:
     Ref<LevelVehicle> _levelVehicle;
     Ref<GameUIHandle> _gameUI;
     const std::vector<ContentUISettings>* _contents = nullptr;
+    ISceneLoader* _sceneLoader = nullptr;
     Ref<PlayLevel> _currentLevel;
     bool _isLevelDone = false;
     bool _levelLoadFailed = false;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/level/play/GameController.h"
 
 namespace lh {

@@ -1,14 +1,14 @@
 #include "game/level/play/GameUIHandle.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/base/EventManager.h"
+#include "game/base/ISceneLoader.h"
 #include "game/drawing/DrawLineManager.h"
-#include "game/drawing/EventManager.h"
 #include "game/level/play/AskDialog.h"
 #include "game/level/play/DurectionTruck.h"
 #include "game/level/play/GameController.h"
@@ -125,9 +125,7 @@ void GameUIHandle::LeaveLevel(const std::string& reason, std::function<void()> l
 }
 
 void GameUIHandle::LoadScene(const std::string& name) {
-    if (name.empty()) return;
-    AnalyticsEvents::SceneLoadRequested();
-    engine().scenes().LoadScene(name);
+    if (!name.empty() && _sceneLoader) _sceneLoader->LoadScene(name);
 }
 
 }  // namespace lh

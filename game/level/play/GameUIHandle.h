@@ -12,13 +12,14 @@
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
-#include "game/drawing/Singleton.h"
+#include "game/base/EventNames.h"
+#include "game/base/Singleton.h"
 
 namespace lh {
 
 class AskDialog;
 class Button;
+class ISceneLoader;
 class MessageDialog;
 class PlayerGameModel;
 class Text;
@@ -43,10 +44,12 @@ public:
         Ref<lh::WinDialog> winDialog;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
-    // Hands in the player model (it must outlive the UI).
-    void Construct(PlayerGameModel* playerGameModel) {
+    // Hands in the player model and the scene loader (both must outlive the UI).
+    void Construct(PlayerGameModel* playerGameModel, ISceneLoader* sceneLoader) {
         LH_ASSERT(playerGameModel);
+        LH_ASSERT(sceneLoader);
         _playerGameModel = playerGameModel;
+        _sceneLoader = sceneLoader;
     }
 
     Button* HelpButton() const { return _parts.helpButton.Get(); }
@@ -79,10 +82,11 @@ private:
     // The button-click sound, when the game has its sound manager.
     static void PlayClick();
     bool WinShown() const;
-    // Reports the scene change and asks the engine for the scene.
+    // Hands a scene to the scene loader; nothing for an empty name (already logged).
     void LoadScene(const std::string& name);
 
     PlayerGameModel* _playerGameModel = nullptr;
+    ISceneLoader* _sceneLoader = nullptr;
     Parts _parts;
 };
 

@@ -4,7 +4,7 @@
 // of it.
 #include <optional>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace lh {
 

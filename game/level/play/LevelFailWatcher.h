@@ -21,9 +21,9 @@
 // Bodies far outside the level (FarMargin beyond its area, looked for every FarScanSeconds)
 // leave the simulation, so a truck that left the level does not fall for ever.
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/level/play/LevelFailure.h"
 
 namespace lh {

@@ -8,6 +8,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Toggle.h"
+#include "game/base/ISceneLoader.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/constructor/VehiclePartFactory.h"
 #include "game/constructor/VehiclePartsFactorySettings.h"
@@ -33,10 +34,12 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
     auto* levelsSettings = c.Resolve<LevelsSettings>();
     auto* model = c.Resolve<PlayerGameModel>();
     auto* contents = c.TryResolve<std::vector<ContentUISettings>>();
+    auto* sceneLoader = c.Resolve<ISceneLoader>();
     Resources* resources = scene.engine().GetService<Resources>();
-    if (!partsSettings || !levelsSettings || !model || !resources) {
+    if (!partsSettings || !levelsSettings || !model || !sceneLoader || !resources) {
         Log::Error(
-            "GameLevelScene: the level needs the part settings, level settings, player model and resources");
+            "GameLevelScene: the level needs the part settings, level settings, player model, "
+            "scene loader and resources");
         return;
     }
 
@@ -62,9 +65,10 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
 
     if (LevelVehicle* vehicle = _levelVehicle.Get())
         vehicle->Construct(c.Resolve<PhysicsVehicleBuilder>(), model);
-    if (ui) ui->Construct(model);
+    if (ui) ui->Construct(model, sceneLoader);
     if (GameController* controller = _gameController.Get())
-        controller->Construct(model, c.Resolve<PlayLevelBuilder>(), _levelVehicle.Get(), ui, contents);
+        controller->Construct(model, c.Resolve<PlayLevelBuilder>(), _levelVehicle.Get(), ui, contents,
+                              sceneLoader);
 }
 
 }  // namespace lh

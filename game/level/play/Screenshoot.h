@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
-#include "game/drawing/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace lh {
 

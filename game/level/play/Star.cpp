@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/Truck.h"
 #include "game/services/SoundManager.h"

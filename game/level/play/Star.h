@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventNames.h"
 
 namespace lh {
 

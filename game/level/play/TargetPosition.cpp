@@ -8,7 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/level/play/Cargo.h"
 #include "game/level/play/GameController.h"
 

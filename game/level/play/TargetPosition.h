@@ -4,12 +4,12 @@
 // and when it leaves again ("OnDropTarget"), one event per change.
 #include <string_view>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventNames.h"
 
 namespace lh {
 

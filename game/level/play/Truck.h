@@ -4,7 +4,7 @@
 // collider, which collectible stars test against, goes where the vehicle goes).
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/Singleton.h"
+#include "game/base/Singleton.h"
 #include "game/level/play/DurectionTruck.h"
 
 namespace lh {

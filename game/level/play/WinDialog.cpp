@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

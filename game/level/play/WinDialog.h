@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/drawing/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace lh {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Marks a scene object that belongs to one world; the level controller shows it only there.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 #include "engine/core/Component.h"
 

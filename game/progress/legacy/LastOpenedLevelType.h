@@ -1,6 +1,6 @@
 #pragma once
 // The level last opened in the older game's menus; held in memory only.
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

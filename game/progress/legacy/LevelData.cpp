@@ -1,6 +1,6 @@
 #include "game/progress/legacy/LevelData.h"
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/store/PlainStore.h"
 
 namespace lh {

@@ -3,7 +3,7 @@
 // own preference key (prefix of the world + level number).
 #include <string>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 #include "game/progress/legacy/LevelAccessType.h"
 
 namespace lh {

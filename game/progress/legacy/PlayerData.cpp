@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/store/PlainStore.h"
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace lh {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/drawing/EventNames.h"
+#include "game/base/EventNames.h"
 #include "game/progress/legacy/BoolPrefs.h"
 #include "game/progress/legacy/LastOpenedLevelType.h"
 #include "game/progress/legacy/LevelData.h"

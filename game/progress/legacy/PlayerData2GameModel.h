@@ -3,7 +3,7 @@
 // levels of the player model, coins are recomputed from the solved levels.
 #include <vector>
 
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

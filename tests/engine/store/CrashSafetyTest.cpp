@@ -10,7 +10,7 @@
 #include <optional>
 #include <random>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/store/EncryptedStore.h"
 #include "engine/store/PlainStore.h"
 #include "tests/engine/store/TempDir.h"

@@ -4,9 +4,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestHarness.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/drawing/DrawPointEvent.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
 
 namespace lh {
 namespace {

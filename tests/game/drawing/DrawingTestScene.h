@@ -16,15 +16,15 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "tests/game/drawing/LineTemplateTypes.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHarness.h"
+#include "game/base/EventManager.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/drawing/DynamicTag.h"
-#include "game/drawing/EventManager.h"
 #include "game/drawing/InputSystem.h"
 #include "game/routing/PathfinderController.h"
+#include "tests/game/drawing/LineTemplateTypes.h"
 
 namespace lh::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Str.h"
 #include "engine/core/LogCapture.h"
-#include "engine/core/Str.h"
 #include "engine/di/DiContainer.h"
 #include "game/level/LevelsSettings.h"
 #include "game/level/PlayLevelBuilder.h"

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "engine/base/Str.h"
 #include "engine/core/LogCapture.h"
-#include "engine/core/Str.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/progress/PrefsSaveLoad.h"
 #include "tests/game/progress/ModelFixture.h"

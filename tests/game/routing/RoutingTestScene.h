@@ -9,8 +9,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/TestHarness.h"
+#include "game/base/EventManager.h"
 #include "game/drawing/DrawPointEvent.h"
-#include "game/drawing/EventManager.h"
 #include "game/routing/PathfinderController.h"
 
 namespace lh::test {

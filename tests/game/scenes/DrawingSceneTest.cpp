@@ -5,13 +5,13 @@
 #include "engine/core/LogCapture.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/registry/EngineComponents.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHarness.h"
+#include "game/base/EventManager.h"
 #include "game/drawing/DrawLineManager.h"
-#include "game/drawing/EventManager.h"
-#include "engine/resources/ComponentRegistry.h"
-#include "engine/registry/EngineComponents.h"
 
 namespace lh::test {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The level-scene fixture on the game's own level scene, screen and services included, for tests
 // of what the screen adds: its buttons, the try-again banner and the failure watcher.
+#include "game/navigation/SceneLoader.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/GameServices.h"
 #include "tests/game/level/play/LevelSceneFixture.h"
@@ -16,6 +17,10 @@ struct GameServicesHolder {
 class GameLevelSceneFixture : protected GameServicesHolder, public LevelSceneFixture {
 protected:
     bool Start() override {
+        if (sceneLoader)
+            services.Container().BindInstance(sceneLoader);
+        else
+            SceneLoader::Bind(services.Container(), harness.engine().scenes());
         if (!services.Start(harness.engine(), dataDir.Path())) return false;
         services.RegisterScenes(harness.engine());
         harness.engine().scenes().SceneLoaded.Add([this](const std::string&) { PrepareScene(); });

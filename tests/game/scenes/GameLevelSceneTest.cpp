@@ -1,5 +1,6 @@
 // The real level scene inside a run of the whole game: a recorded solution played with touches
-// on screen wins the level, and the scene's labels come in the player's language.
+// on screen wins the level (and the older game's event of it reaches the event log), and the
+// scene's labels come in the player's language.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,12 +10,15 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
+#include "engine/di/DiContainer.h"
+#include "engine/eventlog/EventLog.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/LegacyAnalytics.h"
 #include "game/level/play/AskDialog.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/MessageDialog.h"
@@ -24,7 +28,6 @@
 #include "game/scenes/GameApplication.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/LevelRun.h"
-#include "engine/di/DiContainer.h"
 #include "tests/game/progress/TestDir.h"
 
 namespace lh {
@@ -124,6 +127,18 @@ TEST_F(GameLevelSceneRun, WinningLevelThreeOffersTheNextWorld) {
     harness.AdvanceSeconds(2);
     EXPECT_EQ(panel->ProgressText()->text, Cat(after, "/15"));
     EXPECT_FALSE(panel->Play()->gameObject().ActiveSelf());
+}
+
+TEST_F(GameLevelSceneRun, AWonLevelRecordsTheOlderGamesEndLevelEvent) {
+    OpenLevel("en", 1);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(1));
+    app.reset();  // the run ends: its event log is written
+    std::vector<std::string> fields;
+    const EventLog log(dir.Path());
+    log.ForEach({std::string(LegacyAnalytics::CustomKind), "EndLevel"},
+                [&](const EventRow& row) { fields.push_back(row.fields); });
+    EXPECT_EQ(fields, std::vector<std::string>{R"({"level":1})"});
 }
 
 TEST_F(GameLevelSceneRun, BelowTheOffersFirstLevelNothingIsOffered) {

@@ -116,9 +116,24 @@ TEST(LevelRun, RefusesBadOptions) {
     o = Options();
     o.world = LevelsWorlds::sQuest;  // no play scene
     EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+    // A data directory that cannot be made: below a plain file.
+    TestDir dir;
+    std::ofstream(dir.File("file")) << "x";
     o = Options();
-    o.dataDir = "/nonexistent/linehaul";
+    o.dataDir = dir.File("file/linehaul");
     EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+}
+
+TEST(LevelRun, MakesAMissingDataDirectoryWithItsParentsAndKeepsIt) {
+    TestDir dir;
+    LevelRunOptions o = Options();
+    o.dataDir = dir.File("new/linehaul");
+    Json report;
+    ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+    ASSERT_TRUE(std::filesystem::is_directory(o.dataDir));
+    EXPECT_FALSE(std::filesystem::is_empty(o.dataDir));  // the run's saved progress
+    EXPECT_EQ(std::filesystem::status(o.dataDir).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST(LevelRun, TakesPicturesAtTheAskedTimes) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/level/play/GameUIHandle.h"
+#include "game/navigation/DebugController.h"
 #include "game/navigation/SettingsDialogView.h"
 #include "game/navigation/SliderPanelLevelIconUI.h"
 #include "game/progress/PlayerGameModel.h"
@@ -33,10 +34,11 @@ protected:
     ~NavigationFlow() override { app.reset(); }
 
     // Starts a run of the game on the test's data directory, in the lobby.
-    void Open(const std::string& language) {
+    void Open(const std::string& language, bool developer = false) {
         app.reset();
         app = std::make_unique<GameApplication>(
-            harness.engine(), GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
+            harness.engine(),
+            GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language, true, developer});
         ASSERT_TRUE(app->Start());
         Load(GameApplication::FirstScene);
     }
@@ -63,11 +65,39 @@ protected:
         harness.Advance(1);
     }
 
+    void PressKey(Key key) {
+        const int f = harness.FrameNumber();
+        harness.script().Add({f, ScriptedInput::Kind::KeyDown, {}, 0, key});
+        harness.script().Add({f + 1, ScriptedInput::Kind::KeyUp, {}, 0, key});
+        harness.Advance(2);
+    }
+
     TestHarness harness;
     TestDir dir;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<GameApplication> app;
 };
+
+TEST_F(NavigationFlow, ThePlayersGameHasNoDeveloperPanel) {
+    const int coins = Model().Coins.Value();
+    EXPECT_EQ(harness.scene().FindObjectOfType<DebugController>(true), nullptr);
+    PressKey(Key::F12);
+    EXPECT_EQ(harness.scene().Find("DebugPanel"), nullptr);
+    EXPECT_EQ(harness.scene().Find("AddCoins"), nullptr);
+    EXPECT_EQ(Model().Coins.Value(), coins);
+}
+
+TEST_F(NavigationFlow, TheDeveloperSwitchGivesTheLobbyItsPanelOnF12) {
+    Open("en", true);
+    ASSERT_NE(harness.scene().FindObjectOfType<DebugController>(), nullptr);
+    EXPECT_EQ(harness.scene().Find("DebugPanel"), nullptr);  // hidden until F12
+    PressKey(Key::F12);
+    ASSERT_NE(harness.scene().Find("DebugPanel"), nullptr);
+    ClickOn("AddCoins");
+    EXPECT_EQ(Model().Coins.Value(), 10000);
+    PressKey(Key::F12);
+    EXPECT_EQ(harness.scene().Find("DebugPanel"), nullptr);
+}
 
 struct LobbyCase {
     const char* button;

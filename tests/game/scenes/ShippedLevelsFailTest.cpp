@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "game/level/play/LevelFailWatcher.h"
 #include "game/scenes/LevelRun.h"
 

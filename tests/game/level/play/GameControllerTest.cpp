@@ -2,12 +2,54 @@
 
 #include "engine/core/AssertCapture.h"
 #include "engine/core/LogCapture.h"
+#include "game/drawing/LensCamera.h"
 #include "game/level/play/GameSceneStars.h"
 
 using namespace lh;
 using namespace lh::test;
 
 using GameControllerTest = LevelSceneFixture;
+
+namespace {
+
+// Records the scenes asked for; loads none.
+struct RecordingSceneLoader : ISceneLoader {
+    std::vector<std::string> loads;
+    void LoadScene(const std::string& sceneName) override { loads.push_back(sceneName); }
+};
+
+}  // namespace
+
+TEST_F(GameControllerTest, TheLevelLocksTheMagnifierLensItWouldShow) {
+    LensCamera::lockMagnifier = false;
+    Load();
+    EXPECT_TRUE(GameController::lockMagnifier);
+    // A lens camera in the level leaves its picture as it is.
+    GameObject* picture = scene().CreateGameObject("LensView");
+    picture->SetActive(false);
+    GameObject* lens = scene().CreateGameObject("Lens");
+    lens->SetActive(false);
+    lens->AddComponent<LensCamera>()->vewImage = picture;
+    lens->SetActive(true);
+    EXPECT_FALSE(picture->ActiveSelf());
+}
+
+TEST_F(GameControllerTest, RestartNextAndHomeChangeTheSceneOnlyThroughTheSceneLoader) {
+    RecordingSceneLoader loader;
+    sceneLoader = &loader;
+    Load();
+    const Ref<GameController> controller(Controller());
+    UI()->OnButtonRestart();
+    harness.Advance(2);
+    IntoTarget();
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return DialogShown(); }, 200));
+    UI()->OnButtonNext();
+    UI()->OnButtonHome();
+    harness.Advance(2);
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{"GameLevelScene", "GameLevelScene", "LevelsScene"}));
+    // Nothing went round the loader: the level scene is still the one loaded first.
+    EXPECT_TRUE(controller);
+}
 
 TEST_F(GameControllerTest, StayingInTheTargetConfirmsAfterOneSecondAndOpensTheDialogOneSecondLater) {
     Load();
@@ -222,6 +264,7 @@ TEST_F(GameControllerTest, ANullCollaboratorTripsTheAssertionHandler) {
     Load();
     PlayerGameModel* model = &Player();
     auto* builder = SceneContext::Of(scene())->Container().Resolve<PlayLevelBuilder>();
+    auto* loader = SceneContext::Of(scene())->Container().Resolve<ISceneLoader>();
     LevelVehicle* vehicle = Controller()->GetLevelVehicle();
     GameUIHandle* ui = UI();
     const struct {
@@ -230,18 +273,21 @@ TEST_F(GameControllerTest, ANullCollaboratorTripsTheAssertionHandler) {
         PlayLevelBuilder* builder;
         LevelVehicle* vehicle;
         GameUIHandle* ui;
-    } cases[] = {{"playerGameModel", nullptr, builder, vehicle, ui},
-                 {"playLevelBuilder", model, nullptr, vehicle, ui},
-                 {"levelVehicle", model, builder, nullptr, ui},
-                 {"gameUI", model, builder, vehicle, nullptr}};
+        ISceneLoader* loader;
+    } cases[] = {{"playerGameModel", nullptr, builder, vehicle, ui, loader},
+                 {"playLevelBuilder", model, nullptr, vehicle, ui, loader},
+                 {"levelVehicle", model, builder, nullptr, ui, loader},
+                 {"gameUI", model, builder, vehicle, nullptr, loader},
+                 {"sceneLoader", model, builder, vehicle, ui, nullptr}};
     for (const auto& c : cases) {
         AssertCapture capture;
-        Controller()->Construct(c.model, c.builder, c.vehicle, c.ui, nullptr);
+        Controller()->Construct(c.model, c.builder, c.vehicle, c.ui, nullptr, c.loader);
         EXPECT_EQ(capture.Failures(), std::vector<std::string>{c.missing});
     }
     AssertCapture capture;
-    Controller()->Construct(model, builder, vehicle, ui, nullptr);
-    ui->Construct(nullptr);
-    EXPECT_EQ(capture.Failures(), std::vector<std::string>{"playerGameModel"});
-    ui->Construct(model);
+    Controller()->Construct(model, builder, vehicle, ui, nullptr, loader);
+    ui->Construct(nullptr, loader);
+    ui->Construct(model, nullptr);
+    EXPECT_EQ(capture.Failures(), (std::vector<std::string>{"playerGameModel", "sceneLoader"}));
+    ui->Construct(model, loader);
 }

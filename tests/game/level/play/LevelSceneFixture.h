@@ -16,6 +16,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/registry/EngineComponents.h"
@@ -34,12 +35,13 @@
 #include "game/constructor/VehiclePartsFactorySettings.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/drawing/DynamicTag.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/drawing/InputSystem.h"
 #include "game/level/GameLevelsSettings.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/LevelsSettings.h"
+#include "game/base/ISceneLoader.h"
 #include "game/level/PlayLevelBuilder.h"
 #include "game/level/play/Cargo.h"
 #include "game/level/play/GameController.h"
@@ -109,6 +111,13 @@ inline const char* CatalogueSettings() {
              "IsHaveCount": false}]}]}]})";
 }
 
+// Loads through the scene manager at the end of the frame, as the game's own loader does.
+struct FixtureSceneLoader : ISceneLoader {
+    explicit FixtureSceneLoader(SceneManager& scenes) : scenes(scenes) {}
+    void LoadScene(const std::string& sceneName) override { scenes.LoadScene(sceneName); }
+    SceneManager& scenes;
+};
+
 class LevelSceneFixture : public ::testing::Test {
 protected:
     // The name the level scene is registered under: the play scene of simple.
@@ -161,6 +170,7 @@ protected:
         player->Initialize();
         app.BindInstance<ISaveLoad>(saveLoad.get());
         app.BindInstance(player.get());
+        app.BindInstance<ISceneLoader>(sceneLoader ? sceneLoader : &defaultLoader);
         // As in the game, the garage comes into existence in the initialize pass of the first run.
         app.InitializeAll();
         if (player->GarageModel) app.BindInstance(player->GarageModel);
@@ -264,6 +274,9 @@ protected:
     DiContainer app;
     TestHarness harness;
     BusLog log;
+    FixtureSceneLoader defaultLoader{harness.engine().scenes()};
+    // Set before Load to have the level's scene changes recorded instead of done.
+    ISceneLoader* sceneLoader = nullptr;
 };
 
 }  // namespace lh::test

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/testing/TestHarness.h"
-#include "game/drawing/EventManager.h"
-#include "game/drawing/EventNames.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/level/play/Cargo.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/TargetPosition.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/store/PlainStore.h"
 #include "game/progress/legacy/PlayerData.h"
 #include "game/progress/legacy/SynchronizeOldToNew.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/store/PlainStore.h"
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/progress/legacy/PlayerData.h"
 #include "tests/game/progress/TestDir.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every name used on the event bus. Each owning class exposes its names as its own static
 // fields (DrawLineManager::eOnStartDraw, PathfinderController::eOnDrawPoint, ...) that alias
-// these; the table lives here, beside the bus, because listeners in this folder hear events of
-// owners built on top of it (the space joystick's, the path finder's).
+// these; the table lives here, beside the bus, because listeners hear events of owners built
+// on top of them (drawing hears the space joystick's, the path finder's).
 #include <string_view>
 
 namespace lh {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/drawing/EventCallback.h"
-#include "game/drawing/EventObj.h"
+#include "game/base/EventCallback.h"
+#include "game/base/EventObj.h"
 
 namespace lh {
 

@@ -1,4 +1,4 @@
-#include "game/drawing/EventManager.h"
+#include "game/base/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/drawing/Singleton.h"
+#include "game/base/Singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/resources/FieldReader.h"
-#include "game/level/LevelsWorlds.h"
+#include "game/base/LevelsWorlds.h"
 
 namespace lh {
 

@@ -2,7 +2,7 @@
 // One subscription of the event bus: an event name and the callback listed under it.
 #include <string>
 
-#include "game/drawing/EventCallback.h"
+#include "game/base/EventCallback.h"
 
 namespace lh {
 
