@@ -90,8 +90,9 @@ LevelFailure LevelFailWatcher::Judge(const GameController& controller, Rigidbody
     if (!truck || !cargo) return LevelFailure::none;
     // Once called, these losses last while the situation does (drawing freezes the bodies,
     // which must not read as moving again).
-    const bool allStill = _truckStill >= RestSeconds && _cargoStill >= RestSeconds;
-    if (UpsideDown(*truck) && (allStill || _failure == LevelFailure::truckUpsideDown))
+    // A truck on its roof drives no more; only the cargo sliding into the target (judged above)
+    // could still win, so the light cargo need not have come to rest.
+    if (UpsideDown(*truck) && (_truckStill >= RestSeconds || _failure == LevelFailure::truckUpsideDown))
         return LevelFailure::truckUpsideDown;
     if (_target && (_cargoStill >= RestSeconds || _failure == LevelFailure::cargoStuck) &&
         InPit(*cargo, *truck, *_target))

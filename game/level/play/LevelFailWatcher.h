@@ -9,7 +9,7 @@
 // - Fell: the truck's or the cargo's body is more than FallMargin below the level's area.
 // - Left the sides: it is more than SideMargin beyond the area's left or right edge.
 // - Upside down: the truck's chassis is turned more than UpsideDownDegrees from upright, and
-//   neither the truck nor the cargo has moved for RestSeconds.
+//   the truck has not moved for RestSeconds.
 // - Stuck in a pit: the cargo has lain still for RestSeconds, apart from the truck, lower than
 //   the target square, between static walls no farther than PitReach to either side at
 //   WallRise above its centre, and the truck is not down in that pit with it.

@@ -101,10 +101,20 @@ protected:
         if (!harness.AdvanceUntil([&] { return BannerShown(); }, static_cast<int>(limit * 60))) return -1;
         return (harness.FrameNumber() - start) / 60.0f;
     }
-    // Runs until the body has come to a stop; false when it never did.
+    // Runs until the body has come to a stop and stays stopped for a sixth of a second (a light
+    // truck rocks on its roof before it settles); false when it never did. A body placed at rest
+    // first has to start moving (falling into place).
+    static constexpr int kStoppedFrames = 10;
     bool UntilStopped(Rigidbody2D* body, float limit) {
+        harness.AdvanceUntil([&] { return body->Velocity().Length() > 0.1f; }, 30);
+        int stoppedFrames = 0;
         return harness.AdvanceUntil(
-            [&] { return body->Velocity().Length() < 0.02f && std::abs(body->AngularVelocity()) < 1; },
+            [&] {
+                const bool stopped =
+                    body->Velocity().Length() < 0.02f && std::abs(body->AngularVelocity()) < 1;
+                stoppedFrames = stopped ? stoppedFrames + 1 : 0;
+                return stoppedFrames >= kStoppedFrames;
+            },
             static_cast<int>(limit * 60));
     }
     // Runs until the body is lower than y; false when it never got there.
@@ -128,6 +138,8 @@ TEST_P(LevelLossTest, TheBannerShowsWithinASecondWithTheRestartButtonPulsing) {
     Rigidbody2D* lost = c.expected == LevelFailure::cargoFell || c.expected == LevelFailure::cargoStuck
                             ? CargoBody()
                             : TruckBody();
+    // Seconds the body has been out already when the banner's clock starts.
+    float alreadyOut = 0;
     switch (c.expected) {
         case LevelFailure::truckFell:
         case LevelFailure::cargoFell:
@@ -138,11 +150,12 @@ TEST_P(LevelLossTest, TheBannerShowsWithinASecondWithTheRestartButtonPulsing) {
             break;
         default:
             ASSERT_TRUE(UntilStopped(lost, 6));
+            alreadyOut = kStoppedFrames / 60.0f;
             break;
     }
     const float after = SecondsUntilBanner(3);
     ASSERT_GE(after, 0) << "no banner";
-    EXPECT_LT(after, 1.0f);
+    EXPECT_LT(alreadyOut + after, 1.0f);
     EXPECT_EQ(Watcher()->Failure(), c.expected);
     EXPECT_EQ(Banner()->Panel()->GetComponentInChildren<Text>()->text,
               GameText::Get("level.fail.title", "TRY AGAIN"));

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Str.h"
+#include "engine/base/Str.h"
 #include "engine/di/SceneContext.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -27,6 +27,7 @@
 #include "game/level/play/DurectionTruck.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameUIHandle.h"
+#include "game/navigation/SceneLoader.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/GameServices.h"
@@ -115,6 +116,7 @@ public:
 
     TruckPhysicsScene(const std::string& levelJson, const TruckBuild& truck) {
         std::ofstream(levelDir.File("level.json")) << levelJson;
+        SceneLoader::Bind(services.Container(), harness.engine().scenes());
         started = services.Start(harness.engine(), dataDir.Path());
         if (!started) return;
         services.Player().SetCurrentLevel(3);

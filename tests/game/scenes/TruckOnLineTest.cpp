@@ -6,7 +6,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "tests/game/level/play/TruckPhysicsScene.h"
+#include "tests/game/scenes/TruckPhysicsScene.h"
 
 using namespace lh;
 using namespace lh::test;
