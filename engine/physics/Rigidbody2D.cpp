@@ -174,6 +174,11 @@ void Rigidbody2D::SetAngularDrag(float drag) {
     if (_body) _body->SetAngularDamping(drag);
 }
 
+void Rigidbody2D::SetContinuous(bool continuous) {
+    _def.continuous = continuous;
+    if (_body) _body->SetBullet(continuous);
+}
+
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     _def.freezeRotation = freeze;
     if (!_body) return;

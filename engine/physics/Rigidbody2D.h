@@ -62,6 +62,8 @@ public:
     void SetFreezeRotation(bool freeze);
     bool Simulated() const { return _def.simulated; }
     void SetSimulated(bool simulated);
+    bool Continuous() const { return _def.continuous; }
+    void SetContinuous(bool continuous);
 
     // Body pose (world position, rotation in degrees).
     Vec2 Position() const;

@@ -16,7 +16,7 @@ class Rigidbody2D;
 
 // Spring of the suspension.
 struct JointSuspension2D {
-    float frequency = 2;
+    float frequency = 8;
     float dampingRatio = 0.7f;
 };
 
@@ -31,7 +31,7 @@ struct WheelJoint2DDef {
     bool useMotor = false;
     // Degrees per second.
     float motorSpeed = 0;
-    float maxMotorTorque = 10000;
+    float maxMotorTorque = 1.2f;
     JointSuspension2D suspension;
     bool enableCollision = false;
 };

@@ -47,6 +47,7 @@ void ReadRigidbody(Rigidbody2D& b, const FieldReader& f) {
     bool flag = false;
     if (f.Read("freezeRotation", flag)) b.SetFreezeRotation(flag);
     if (f.Read("simulated", flag)) b.SetSimulated(flag);
+    if (f.Read("continuous", flag)) b.SetContinuous(flag);
 }
 
 void ReadWheelJoint(WheelJoint2D& j, const FieldReader& f) {

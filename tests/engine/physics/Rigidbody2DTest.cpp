@@ -242,7 +242,7 @@ TEST(Rigidbody2DTest, DisablingAColliderRemovesItsFixtures) {
     Engine e;
     Scene& s = e.scene();
     BoxCollider2D* ground = MakeGround(s);
-    GameObject* ball = MakeObject(s, "Ball", {0, 1}, RigidbodyType2D::Dynamic);
+    GameObject* ball = MakeObject(s, "Ball", {0, 5.3f}, RigidbodyType2D::Dynamic);
     AddCircle(ball, 0.5f);
     Step(e, 50);
     EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.02f);
@@ -293,6 +293,32 @@ TEST(Rigidbody2DTest, SameSceneStepsIdentically) {
     ASSERT_EQ(a.size(), b.size());
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
     EXPECT_NE(a[4], 0.5f);  // something moved
+}
+
+// A fast ball shot at a thin resting plank: a plain body lets it pass within one step, a
+// continuous one stops it (what keeps a wheel on a thin drawn line).
+float BallAfterHittingPlank(bool continuous) {
+    Engine e;
+    Scene& s = e.scene();
+    GameObject* plank = MakeObject(s, "Plank", {0, 0}, RigidbodyType2D::Dynamic);
+    AddBox(plank, {4, 0.1f});
+    auto* plankBody = plank->GetComponent<Rigidbody2D>();
+    plankBody->SetGravityScale(0);
+    plankBody->SetContinuous(continuous);
+    GameObject* ball = MakeObject(s, "Ball", {0, 5.3f}, RigidbodyType2D::Dynamic);
+    AddCircle(ball, 0.2f);
+    auto* ballBody = ball->GetComponent<Rigidbody2D>();
+    ballBody->SetGravityScale(0);
+    // 1.2 units a step: from 0.5 above the plank to 0.7 below it in its fifth step.
+    ballBody->SetVelocity({0, -60});
+    Step(e, 6);
+    // The plank is knocked away too: where the ball ended up relative to it.
+    return ballBody->Position().y - plankBody->Position().y;
+}
+
+TEST(Rigidbody2DTest, ContinuousBodyIsNotTunnelledByAFastBody) {
+    EXPECT_LT(BallAfterHittingPlank(false), 0.0f);
+    EXPECT_GT(BallAfterHittingPlank(true), 0.0f);
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ float ExtraMomentumFromForce(bool onGround, float force) {
 }
 
 TEST(WheelForceTest, TouchingWheelsArePushedTowardsMinusXByTheirAntiSlipPower) {
-    // Two touching WheelType1 (anti-slip 10) for one 0.02 s step: 2 * 10 * 0.5 * 0.02 N s.
-    EXPECT_NEAR(ExtraMomentumFromForce(true, 0.5f), -0.2f, 0.03f);
+    // Two touching WheelType1 (anti-slip 4.5) for one 0.02 s step: 2 * 4.5 * 0.5 * 0.02 N s.
+    EXPECT_NEAR(ExtraMomentumFromForce(true, 0.5f), -0.09f, 0.015f);
 }
 
 TEST(WheelForceTest, WheelsInTheAirGetNothing) {

@@ -73,7 +73,7 @@ TEST_F(LevelVehiclePlayableTest, CompleteCurrentBlueprintIsTheOneBuilt) {
                              {PartType::Wheel, "WheelType2"}}));
     level->Initialize(*target);
     EXPECT_EQ(VehicleScene::Assembly(*level).WheelColliders().size(), 3u);
-    EXPECT_FLOAT_EQ(level->MaxSpeed()->MaxSpeed(), 700);
+    EXPECT_FLOAT_EQ(level->MaxSpeed()->MaxSpeed(), 550);
 }
 
 TEST_F(LevelVehiclePlayableTest, IncompleteCurrentBlueprintFallsBackToACompleteOne) {

@@ -57,7 +57,7 @@ TEST_F(PhysicsVehicleBuilderTest, BaseTextBuildsTwoMotorisedJointsAtTheWheelConn
     EXPECT_NE(root->WheelColliders()[0]->Anchor().x, root->WheelColliders()[1]->Anchor().x);
     // The engine comes from the cabin.
     EXPECT_FLOAT_EQ(root->MaxSpeed(), 500);
-    EXPECT_FLOAT_EQ(root->Acceleration(), 2);
+    EXPECT_FLOAT_EQ(root->Acceleration(), 10);
 }
 
 TEST_F(PhysicsVehicleBuilderTest, MountedPartsHangUnderTheirSocketsWithConnectorsOnThem) {
@@ -138,10 +138,10 @@ TEST_P(MotorEasingTest, MotorsFollowTheTargetAtTheEngineRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MotorEasingTest,
-                         ::testing::Values(EasingCase{"FirstSmallStep", 0.02f, 100, 1, 4},
-                                           EasingCase{"TwoSmallSteps", 0.02f, 100, 2, 4 + 96 * 0.04f},
+                         ::testing::Values(EasingCase{"FirstSmallStep", 0.02f, 100, 1, 20},
+                                           EasingCase{"TwoSmallSteps", 0.02f, 100, 2, 20 + 80 * 0.2f},
                                            EasingCase{"LongFrameJumpsToTheTarget", 0.6f, 100, 1, 100},
-                                           EasingCase{"Reverse", 0.02f, -500, 1, -20},
+                                           EasingCase{"Reverse", 0.02f, -500, 1, -100},
                                            EasingCase{"ZeroFrame", 0, 100, 1, 0}),
                          [](const auto& info) { return info.param.label; });
 
@@ -151,7 +151,7 @@ TEST_F(PhysicsVehicleBuilderTest, ReleasingEasesTheMotorsBackAtTheSameRate) {
     root->StepMotors(0.6f);
     root->SetTorque(0);
     root->StepMotors(0.02f);
-    EXPECT_NEAR(root->CurrentSpeed(), 96, 1e-3f);
+    EXPECT_NEAR(root->CurrentSpeed(), 80, 1e-3f);
     root->StepMotors(0.6f);
     EXPECT_NEAR(root->CurrentSpeed(), 0, 1e-3f);
 }
@@ -172,7 +172,7 @@ TEST_F(PhysicsVehicleBuilderTest, EveryCatalogueFrameAndWheelBuildsWithAxlesOnTh
             EXPECT_EQ(root->WheelColliders().size(), sockets);
             for (const auto& joint : root->WheelColliders())
                 EXPECT_NEAR(joint->ConnectedAnchor().Length(), 0, 1e-4f);
-            EXPECT_FLOAT_EQ(root->MaxSpeed(), 700);
+            EXPECT_FLOAT_EQ(root->MaxSpeed(), 550);
             v.scene().Destroy(&root->gameObject());
         }
     }
