@@ -115,6 +115,7 @@ TEST_P(TruckDrive, ClimbsAndDescendsRampsWithoutFlipping) {
             return !through;
         });
         EXPECT_TRUE(through) << degrees;
+        EXPECT_GT(s.CargoBody().Position().y, s.Body().Position().y - 0.3f) << degrees << " cargo lost";
         EXPECT_LT(maxTilt, degrees + 20) << degrees;
         EXPECT_LT(std::abs(s.Body().Rotation()), 10.0f) << degrees;
     }

@@ -2,6 +2,7 @@
 // crosses every gap width of the shipped levels on a straight two-point stroke drawn across it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -18,20 +19,35 @@ constexpr float kGapWidths[] = {2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 5.0f};
 constexpr float kNotch = 0.9f;
 constexpr float kNotchDepth = 0.25f;
 
+// How the stroke is drawn: how far beyond each edge it starts and ends, how high above the
+// notches' floor, and from which side; and whether the far (left) edge has no notch, the
+// line's end then lying on the road itself (as in level 20).
+struct StrokeStyle {
+    const char* label;
+    float overhang;
+    float height;
+    bool fromLeft;
+    bool flatLeftEdge = false;
+};
+
+constexpr StrokeStyle kPlainStroke{"", 0.35f, 0.13f, false};
+
 struct GapCase {
     TruckBuild truck;
     float width;
+    StrokeStyle stroke = kPlainStroke;
 };
 
 void PrintTo(const GapCase& c, std::ostream* os) {
-    *os << TruckName(c.truck) << " over " << c.width;
+    *os << TruckName(c.truck) << " over " << c.width << " " << c.stroke.label;
 }
 
-std::string GapLevel(float width) {
+std::string GapLevel(float width, bool flatLeftEdge) {
     const float r = TruckPhysicsScene::kRoad, e = width / 2;
+    const float leftNotch = flatLeftEdge ? 0.0f : kNotchDepth;
     return LevelText{}
         .Ground(-40, -e - kNotch, r)
-        .Ground(-e - kNotch, -e, r - kNotchDepth)
+        .Ground(-e - kNotch, -e, r - leftNotch)
         .Ground(e, e + kNotch, r - kNotchDepth)
         .Ground(e + kNotch, 40, r)
         .Truck({e + kNotch + 4.5f, TruckPhysicsScene::kTruckY})
@@ -40,31 +56,47 @@ std::string GapLevel(float width) {
 
 class TruckOnLine : public ::testing::TestWithParam<GapCase> {};
 
+// The top of a straight line's band at x, between its end points a and b.
+float LineTopAt(Vec2 a, Vec2 b, float width, float x) {
+    const float t = std::clamp((x - a.x) / (b.x - a.x), 0.0f, 1.0f);
+    return a.y + (b.y - a.y) * t + width / 2;
+}
+
 TEST_P(TruckOnLine, CrossesOnAStraightTwoPointStroke) {
     const GapCase& c = GetParam();
+    const StrokeStyle& k = c.stroke;
     const float e = c.width / 2;
-    TruckPhysicsScene s(GapLevel(c.width), c.truck);
+    TruckPhysicsScene s(GapLevel(c.width, k.flatLeftEdge), c.truck);
     ASSERT_TRUE(s.Ready());
     s.Run(1.0f, [] { return true; });
-    // Drawn just above the notches' floor, from a little beyond the right edge to beyond the left.
-    const float floor = TruckPhysicsScene::kRoad - kNotchDepth;
-    Rigidbody2D* line = s.Stroke({e + 0.35f, floor + 0.13f}, {-e - 0.35f, floor + 0.13f});
+    // Drawn across from a little beyond one edge to a little beyond the other, above the
+    // notches' floor (or the road, where the edge has no notch).
+    const float floor = TruckPhysicsScene::kRoad - kNotchDepth + k.height;
+    const Vec2 right{e + k.overhang, floor},
+        left{-e - k.overhang, floor + (k.flatLeftEdge ? kNotchDepth : 0)};
+    Rigidbody2D* line = k.fromLeft ? s.Stroke(left, right) : s.Stroke(right, left);
     ASSERT_NE(line, nullptr);
     s.Run(0.5f, [] { return true; });
     // The lightest line the mass rule gives.
     ASSERT_LE(line->Mass(), 0.016f);
+    DrawLineManager& drawing = *DrawLineManager::instance(s.scene());
     const Vec2 lineAt = line->WorldCenterOfMass();
-    const float lineTop = line->WorldCenterOfMass().y + 0.1f;
+    const float lineAngle = line->Rotation();
+    // Where the line lies once it has settled, from its end caps.
+    const Vec2 a = drawing.pointsLine[0]->transform().Position().xy();
+    const Vec2 b = drawing.pointsLine[1]->transform().Position().xy();
+    auto topAt = [&](float x) { return LineTopAt(a, b, drawing.width, x); };
     s.Hold(DurectionTruck::left);
-    float lowestWheel = 1e9f, lineShift = 0, lineTurn = 0;
+    float sink = 0, lineShift = 0, lineTurn = 0;
     const float goal = -e - kNotch - s.TruckLength();
     bool crossed = false;
     s.Run(12.0f, [&] {
         for (Rigidbody2D* w : s.Wheels())
             if (std::abs(w->Position().x) < e)
-                lowestWheel = std::min(lowestWheel, w->Position().y - TruckPhysicsScene::Radius(*w));
+                sink = std::max(sink,
+                                topAt(w->Position().x) - (w->Position().y - TruckPhysicsScene::Radius(*w)));
         lineShift = std::max(lineShift, (line->WorldCenterOfMass() - lineAt).Length());
-        lineTurn = std::max(lineTurn, std::abs(line->Rotation()));
+        lineTurn = std::max(lineTurn, std::abs(line->Rotation() - lineAngle));
         crossed = s.Body().Position().x < goal;
         return !crossed;
     });
@@ -73,7 +105,7 @@ TEST_P(TruckOnLine, CrossesOnAStraightTwoPointStroke) {
     EXPECT_LT(lineShift, 0.15f);
     EXPECT_LT(lineTurn, 2.0f);
     // No wheel sinks into it.
-    EXPECT_GT(lowestWheel, lineTop - 0.06f);
+    EXPECT_LT(sink, 0.06f);
     // The cargo rode along on the bed.
     EXPECT_GT(s.CargoBody().Position().y, s.Body().Position().y - 0.3f);
 }
@@ -85,8 +117,32 @@ std::vector<GapCase> GapCases() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, TruckOnLine, ::testing::ValuesIn(GapCases()), [](const auto& info) {
-    return Cat(TruckName(info.param.truck), "_Gap", static_cast<int>(std::lround(info.param.width * 10)));
-});
+// Other ways a player draws the same line, for the base truck, the heaviest and the fastest
+// short one.
+std::vector<GapCase> StrokeCases() {
+    const TruckBuild trucks[] = {{"Frame2wSoft", "CabineType1", "WheelType1"},
+                                 {"Frame3w", "CabineType2", "WheelType4"},
+                                 {"Frame2wShort", "CabineType2", "WheelType4"}};
+    const StrokeStyle styles[] = {{"FarBeyondTheEdges", 0.6f, 0.13f, false},
+                                  {"DrawnHigh", 0.35f, 0.3f, false},
+                                  {"DroppedFromHalfAUnit", 0.35f, 0.5f, false},
+                                  {"LeftToRight", 0.35f, 0.13f, true},
+                                  {"OntoAFlatEdge", 0.35f, 0.13f, false, true}};
+    std::vector<GapCase> out;
+    for (const TruckBuild& t : trucks)
+        for (const StrokeStyle& k : styles)
+            for (float w : kGapWidths)
+                // The one gap with a flat edge (level 20's) is 3 wide.
+                if (!k.flatLeftEdge || w == 3.0f) out.push_back({t, w, k});
+    return out;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<GapCase>& info) {
+    return Cat(TruckName(info.param.truck), "_Gap", static_cast<int>(std::lround(info.param.width * 10)),
+               info.param.stroke.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TruckOnLine, ::testing::ValuesIn(GapCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Strokes, TruckOnLine, ::testing::ValuesIn(StrokeCases()), CaseName);
 
 }  // namespace
