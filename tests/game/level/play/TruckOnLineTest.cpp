@@ -145,4 +145,56 @@ std::string CaseName(const ::testing::TestParamInfo<GapCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, TruckOnLine, ::testing::ValuesIn(GapCases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Strokes, TruckOnLine, ::testing::ValuesIn(StrokeCases()), CaseName);
 
+// A straight stroke from the road up to a ledge as high as the shipped levels' walls, drawn as a
+// ramp (long strokes keep a few more points, up to 0.02 by the mass rule).
+struct RampCase {
+    TruckBuild truck;
+    float height;
+    float degrees;
+};
+
+class TruckOnLineRamp : public ::testing::TestWithParam<RampCase> {};
+
+TEST_P(TruckOnLineRamp, ClimbsOntoTheLedge) {
+    const RampCase& c = GetParam();
+    const float r = TruckPhysicsScene::kRoad, top = r + c.height;
+    const float run = c.height / std::tan(c.degrees * 0.017453292f);
+    // The truck waits clear of the stroke.
+    const std::string level =
+        LevelText{}.Ground(-40, 0, top).Ground(0, 40, r).Truck({run + 4, TruckPhysicsScene::kTruckY}).Text();
+    TruckPhysicsScene s(level, c.truck);
+    ASSERT_TRUE(s.Ready());
+    s.Run(1.0f, [] { return true; });
+    // From the road a little before the foot to a little beyond the ledge's edge.
+    Rigidbody2D* line = s.Stroke({run + 0.3f, r + 0.13f}, {-0.4f, top + 0.25f});
+    ASSERT_NE(line, nullptr);
+    s.Run(0.5f, [] { return true; });
+    ASSERT_LE(line->Mass(), 0.02f);
+    const Vec2 lineAt = line->WorldCenterOfMass();
+    s.Hold(DurectionTruck::left);
+    float lineShift = 0;
+    bool up = false;
+    s.Run(12.0f, [&] {
+        lineShift = std::max(lineShift, (line->WorldCenterOfMass() - lineAt).Length());
+        up = s.Body().Position().x < -s.TruckLength() && s.Body().Position().y > top + 1;
+        return !up;
+    });
+    EXPECT_TRUE(up) << "the truck is at " << s.Body().Position().x << ", " << s.Body().Position().y;
+    // It settles under the truck, but is neither shoved away nor pushed flat.
+    EXPECT_LT(lineShift, 0.5f);
+}
+
+std::vector<RampCase> RampCases() {
+    std::vector<RampCase> out;
+    for (const TruckBuild& t : AllTrucks())
+        for (float h : {2.0f, 2.5f, 4.0f})
+            for (float d : {20.0f, 25.0f}) out.push_back({t, h, d});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, TruckOnLineRamp, ::testing::ValuesIn(RampCases()), [](const auto& info) {
+    return Cat(TruckName(info.param.truck), "_Up", static_cast<int>(info.param.height * 10), "_",
+               static_cast<int>(info.param.degrees), "deg");
+});
+
 }  // namespace
