@@ -97,7 +97,7 @@ expect_color bridge 450 700 CDEBF7
 # The truck drives over it while the left arrow is held (the level's move towards the target).
 xdotool windowfocus "$WID" 2>/dev/null
 xdotool keydown Left
-sleep 3.7
+sleep 3.4
 xdotool keyup Left
 # The win dialog follows the cargo's countdown in the target; a truck that stopped short gets a
 # short push now and then.

@@ -92,8 +92,9 @@ struct LevelText {
         return Add(Cat(R"({"prefabPath": "Shapes/)", prefab, R"(", "position": [)", (x0 + x1) / 2, ", ",
                        base + rise / 2, R"(, 0], "scale": [)", x1 - x0, ", ", rise, ", 1]}"));
     }
-    // The truck's place, the cargo on its bed 0.6 behind, the target far to the left.
-    LevelText& Truck(Vec2 at, Vec2 target = {-30, -1.95f}) {
+    // The truck's place, the cargo on its bed 0.6 behind, the target far away to the left.
+    LevelText& Truck(Vec2 at) {
+        const Vec2 target{-30, -1.95f};
         Add(Cat(R"({"prefabPath": "Shapes/Truck", "position": [)", at.x, ", ", at.y, ", 0]}"));
         Add(Cat(R"({"prefabPath": "Shapes/Cargo", "position": [)", at.x + 0.6f, ", ", at.y + 0.43f, ", 0]}"));
         return Add(
@@ -151,7 +152,7 @@ public:
         const auto* c = wheel.GetComponent<CircleCollider2D>();
         return c ? c->Radius() : 0;
     }
-    // The truck's length: from the rearmost to the foremost wheel edge or frame end.
+    // The truck's length between the outer edges of its first and last wheel.
     float TruckLength() {
         float lo = 1e9f, hi = -1e9f;
         for (Rigidbody2D* w : Wheels()) {
