@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game/base/LevelsWorldsNames.h"
 #include "game/scenes/LevelRun.h"
+#include "game/scenes/SolutionMargin.h"
 
 namespace lh {
 namespace {
@@ -26,6 +27,7 @@ struct PlayArguments {
     std::string dataDir;
     std::string report;
     std::vector<std::string> shots;
+    bool margin = false;
 };
 
 bool ParseWorld(const std::string& text, LevelsWorlds& out) {
@@ -94,6 +96,7 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
     Json report;
     const int code = LevelRun::Run(o, report);
     if (report.is_null()) return code;
+    if (a.margin && code == LevelRun::Ok) report["margin"] = SolutionMargin::Measure(o);
     const std::string text = WriteJsonCompact(report);
     if (a.report.empty()) {
         std::cout << text << "\n";
@@ -132,6 +135,9 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesy
                      "(default: a fresh temporary one)");
     play->add_option("--report", args->report, "Write the JSON report here (default: standard output)");
     play->add_option("--shot", args->shots, "Write a PNG of the frame at a time: FILE@SECONDS (repeatable)");
+    play->add_flag("--margin", args->margin,
+                   "Also play the input with its stroke points moved and its presses, releases and lifts "
+                   "shifted by frames, and report how far they may be missed and still win");
     play->callback([args, assetsRoot, &dataDir] {
         if (args->dataDir.empty()) args->dataDir = dataDir;
         const int code = Play(*args, assetsRoot);

@@ -1,0 +1,41 @@
+// No level can be won without drawing: holding a move button for any time and then letting the
+// truck coast never brings the cargo home.
+#include <gtest/gtest.h>
+
+#include "game/scenes/SolutionMargin.h"
+#include "tests/solutions/SolutionFiles.h"
+
+using namespace lh;
+
+namespace {
+
+class DriveOnly : public ::testing::TestWithParam<int> {};
+
+// Press at half a second, hold for 0.25 s, 0.5 s, ... 8 s, then coast for six seconds. The
+// steps are finer than the target square is wide at the truck's speed.
+constexpr float kPressAt = 0.5f;
+constexpr float kCoast = 6.0f;
+constexpr float kShortestHold = 0.25f;
+constexpr float kLongestHold = 8.0f;
+constexpr float kHoldStep = 0.25f;
+
+}  // namespace
+
+TEST_P(DriveOnly, HoldingAButtonAloneNeverWins) {
+    LevelRunOptions o = SolutionOptions(GetParam());
+    for (DurectionTruck button : {DurectionTruck::left, DurectionTruck::right})
+        for (float hold = kShortestHold; hold <= kLongestHold + 1e-3f; hold += kHoldStep) {
+            std::vector<LevelInputStep> steps(2);
+            steps[0].kind = LevelInputStep::Kind::Press;
+            steps[0].at = kPressAt;
+            steps[1].kind = LevelInputStep::Kind::Release;
+            steps[1].at = kPressAt + hold;
+            steps[0].button = steps[1].button = button;
+            o.seconds = kPressAt + hold + kCoast;
+            EXPECT_FALSE(SolutionMargin::Wins(o, steps))
+                << "won by holding " << (button == DurectionTruck::left ? "left" : "right") << " for " << hold
+                << " s";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleWorld, DriveOnly, ::testing::Range(1, kSolvedLevels + 1), LevelName);
