@@ -157,8 +157,13 @@ struct Snapshot {
                     fd.shape = &circle;
                 } else {
                     std::vector<b2Vec2> v;
-                    for (lh::Vec2 p : f.points) v.push_back(body->GetLocalPoint(B2(p)));
-                    if (v.size() < 3 || v.size() > b2_maxPolygonVertices) continue;
+                    std::vector<lh::Vec2> local;
+                    for (lh::Vec2 p : f.points) {
+                        v.push_back(body->GetLocalPoint(B2(p)));
+                        local.push_back({v.back().x, v.back().y});
+                    }
+                    // The engine leaves out the same slivers.
+                    if (!lh::PolygonCollider2D::IsSolidPiece(local)) continue;
                     polygon.Set(v.data(), static_cast<int>(v.size()));
                     fd.shape = &polygon;
                 }

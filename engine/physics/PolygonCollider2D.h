@@ -20,6 +20,10 @@ public:
     void SetPath(std::vector<Vec2> points);
     // The convex pieces the path was cut into, in local space.
     const std::vector<std::vector<Vec2>>& Pieces() const { return _pieces; }
+    // Whether a convex piece, placed in its body's space, becomes a shape: three points apart
+    // after the physics engine welds close ones, and an area worth simulating (slivers of a cut
+    // and of a nearly straight stroke's corners are dropped).
+    static bool IsSolidPiece(const std::vector<Vec2>& points);
 
 protected:
     void CreateShapes(const Placement& placement) override;
