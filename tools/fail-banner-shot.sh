@@ -12,16 +12,9 @@ BIN=${1:-build/app/linehaul}
 OUT=${2:-${TMPDIR:-/tmp}/linehaul-fail-banner}
 
 . "$(dirname "$0")/xvfb-window.sh"
-lh_require_tools
-[ -x "$BIN" ] || fail "no program at $BIN"
-mkdir -p "$OUT" || fail "cannot create $OUT"
-DATA=$(mktemp -d "${TMPDIR:-/tmp}/linehaul-banner-XXXXXX") || fail "no temporary directory"
-trap 'lh_cleanup; rm -rf "$DATA"' EXIT
+lh_prepare "$BIN" "$OUT" banner
 lh_start_display 161
 
-# The window shows the 1920x1080 canvas at 2/3; canvas y points up.
-wx() { echo $(($1 * 2 / 3)); }
-wy() { echo $(((1080 - $1) * 2 / 3)); }
 shot() {
     import -window root "$OUT/$1.png" || fail "import could not grab the screen for $1"
     kill -0 "$APP_PID" 2>/dev/null || fail "the program died before $1"

@@ -15,16 +15,9 @@ BIN=${1:-build/app/linehaul}
 OUT=${2:-${TMPDIR:-/tmp}/linehaul-navigation-walk}
 
 . "$(dirname "$0")/xvfb-window.sh"
-lh_require_tools
-[ -x "$BIN" ] || fail "no program at $BIN"
-mkdir -p "$OUT" || fail "cannot create $OUT"
-DATA=$(mktemp -d "${TMPDIR:-/tmp}/linehaul-walk-XXXXXX") || fail "no temporary directory"
-trap 'lh_cleanup; rm -rf "$DATA"' EXIT
+lh_prepare "$BIN" "$OUT" walk
 lh_start_display 141
 
-# The window shows the 1920x1080 canvas at 2/3; canvas y points up.
-wx() { echo $(($1 * 2 / 3)); }
-wy() { echo $(((1080 - $1) * 2 / 3)); }
 # Canvas point of a world point in a level whose camera stands at the origin: 72 canvas pixels
 # a unit (the camera shows 15 units of height in 1080).
 cx() { awk -v v="$1" 'BEGIN { printf "%d", 960 + 72 * v }'; }

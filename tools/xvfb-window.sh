@@ -1,6 +1,8 @@
 # Shared by the window scripts in tools/ (source it): skip/fail helpers, a private Xvfb when
 # there is no display, starting the program and finding its window.
 #   lh_require_tools; lh_start_display FIRST_DISPLAY_NUMBER; lh_start_app PROGRAM ARGS...; lh_find_window
+#   lh_prepare PROGRAM OUTPUT_DIR NAME: the checks, the output directory and a fresh $DATA directory
+#   wx X, wy Y: the window pixel of a point of the 1920x1080 canvas (a script may redefine them)
 # After lh_find_window, WID holds the window id and APP_PID the program's process id.
 
 skip() {
@@ -20,6 +22,20 @@ lh_cleanup() {
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
 }
 trap lh_cleanup EXIT
+
+# Checks the tools and the program, makes the output directory and a fresh data directory in
+# $DATA, removed again at exit.
+lh_prepare() {
+    lh_require_tools
+    [ -x "$1" ] || fail "no program at $1"
+    mkdir -p "$2" || fail "cannot create $2"
+    DATA=$(mktemp -d "${TMPDIR:-/tmp}/linehaul-$3-XXXXXX") || fail "no temporary directory"
+    trap 'lh_cleanup; rm -rf "$DATA"' EXIT
+}
+
+# The window shows the 1920x1080 canvas at 2/3; canvas y points up.
+wx() { echo $(($1 * 2 / 3)); }
+wy() { echo $(((1080 - $1) * 2 / 3)); }
 
 lh_require_tools() {
     for tool in xdotool import identify; do

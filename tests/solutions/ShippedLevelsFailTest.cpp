@@ -2,37 +2,21 @@
 // and a recorded solution never shows the try-again banner on its way to the win.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Str.h"
 #include "game/level/play/LevelFailWatcher.h"
-#include "game/scenes/LevelRun.h"
+#include "tests/solutions/SolutionFiles.h"
 
 using namespace lh;
 
 namespace {
 
-std::string SolutionText(int level) {
-    std::ifstream in(
-        Cat(LINEHAUL_SOURCE_DIR, "/tests/solutions/level", level < 10 ? "0" : "", level, ".json"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ShippedLevelFail : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedLevelFail, ARecordedSolutionWinsWithoutABanner) {
-    const int level = GetParam();
-    LevelRunOptions o;
-    o.assetsRoot = LINEHAUL_ASSETS_DIR;
-    o.level = level;
-    o.seconds = 30;
-    std::string error;
-    ASSERT_TRUE(LevelRun::ParseInput(SolutionText(level), o.steps, error)) << error;
+    LevelRunOptions o = SolutionOptions(GetParam());
     bool measured = false;
     std::vector<std::string> losses;
     o.afterFrame = [&](Scene& scene, int frames) {
@@ -50,7 +34,6 @@ TEST_P(ShippedLevelFail, ARecordedSolutionWinsWithoutABanner) {
     EXPECT_TRUE(losses.empty()) << losses.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleWorld, ShippedLevelFail, ::testing::Range(1, 21),
-                         [](const ::testing::TestParamInfo<int>& info) { return Cat("Level", info.param); });
+INSTANTIATE_TEST_SUITE_P(SimpleWorld, ShippedLevelFail, ::testing::Range(1, kSolvedLevels + 1), LevelName);
 
 }  // namespace
