@@ -7,25 +7,20 @@
 #include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/PolygonDecomposition.h"
 
 namespace lh {
 
 namespace {
 
-// What b2PolygonShape::Set would accept without asserting: three points apart after its
-// welding, and an area worth simulating (slivers of a cut are dropped).
+// What b2PolygonShape::Set accepts without asserting, with an area worth simulating (slivers
+// of a cut are dropped).
 bool FitsBox2D(const b2Vec2* v, int count) {
-    const float weld = 0.5f * b2_linearSlop;
-    int unique = 0;
-    for (int i = 0; i < count; ++i) {
-        bool apart = true;
-        for (int j = 0; j < i && apart; ++j) apart = b2DistanceSquared(v[i], v[j]) >= weld * weld;
-        unique += apart ? 1 : 0;
-    }
+    if (!PhysicsDefCheck::PolygonFits(v, count)) return false;
     float area2 = 0;
-    for (int i = 0; i < count; ++i) area2 += b2Cross(v[i], v[(i + 1) % count]);
-    return unique >= 3 && std::abs(area2) / 2 > b2_linearSlop * b2_linearSlop;
+    for (int i = 1; i + 1 < count; ++i) area2 += b2Cross(v[i] - v[0], v[i + 1] - v[0]);
+    return std::abs(area2) / 2 > b2_linearSlop * b2_linearSlop;
 }
 
 }  // namespace
