@@ -3,10 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "app/CommandFiles.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/progress/PlayerGameModel.h"
@@ -47,24 +46,20 @@ std::string ReadSave(const std::string& dataDirOption) {
 }
 
 void Print(const std::string& dataDir) {
-    std::cout << ReadSave(dataDir) << "\n";
+    if (!CommandFiles::WriteStdout(ReadSave(dataDir) + "\n")) Fail("standard output cannot be written");
     throw CLI::Success();
 }
 
 void Export(const std::string& dataDir, const std::string& file) {
-    const std::string text = ReadSave(dataDir);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) Fail("cannot write " + file);
+    std::string error;
+    if (!CommandFiles::Write(file, ReadSave(dataDir), error)) Fail(error);
     throw CLI::Success();
 }
 
 void Import(const std::string& dataDir, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file)) Fail("cannot read " + file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
+    std::string text, error;
+    if (!CommandFiles::Read(file, CommandFiles::MaxSaveBytes, text, error))
+        Fail(error + "; nothing was changed");
     if (text.empty() || !PlayerGameModel::IsModelText(text, &error))
         Fail(file + " is not a saved progress text (" + (text.empty() ? "it is empty" : error) +
              "); nothing was changed");
@@ -96,8 +91,8 @@ void AddSaveCommand(CLI::App& app, const std::string& dataDir) {
     exporter->callback([&dataDir, exportFile] { Export(dataDir, *exportFile); });
 
     auto importFile = std::make_shared<std::string>();
-    CLI::App* importer =
-        save->add_subcommand("import", "Replace the saved progress with FILE, once it reads");
+    CLI::App* importer = save->add_subcommand(
+        "import", "Replace the saved progress with FILE (a regular file of at most 16 MiB), once it reads");
     importer->add_option("FILE", *importFile, "File to read")->required();
     importer->fallthrough();
     importer->callback([&dataDir, importFile] { Import(dataDir, *importFile); });

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandFiles.h"
 #include "app/SaveCommand.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/progress/PlayerGameModel.h"
@@ -123,6 +125,42 @@ TEST(SaveCommand, ImportRefusesWhatIsNotAModelAndChangesNothing) {
     Result missing = Linehaul({"save", "import", dir.File("absent.json"), "--data-dir", dir.Path()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+TEST(SaveCommand, ImportReadsOnlyRegularFilesOfABoundedSize) {
+    TestDir dir;
+    const std::string text = PlayIn(dir.Path());
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    WriteFile(dir.File("huge.json"), std::string(CommandFiles::MaxSaveBytes + 1, ' '));
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir.File("folder"), "is not a regular file"},
+        {dir.File("huge.json"), "is larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Result r = Linehaul({"save", "import", c.file, "--data-dir", dir.Path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
+        EXPECT_EQ(Linehaul({"save", "print", "--data-dir", dir.Path()}).out, text + "\n");
+    }
+}
+
+TEST(SaveCommand, AnExportThatCannotBeWrittenFails) {
+    TestDir dir;
+    PlayIn(dir.Path());
+    for (const std::string& file : {std::string("/dev/full"), dir.File("no/such/folder/out.json")}) {
+        Result r = Linehaul({"save", "export", file, "--data-dir", dir.Path()});
+        EXPECT_EQ(r.code, 2) << file;
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    }
 }
 
 TEST(SaveCommand, ReadingFailsClearlyWithoutAUsableSave) {

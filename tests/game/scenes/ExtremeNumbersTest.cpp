@@ -94,7 +94,7 @@ TEST(ExtremeNumbers, StrokesFarOutBuildABodyOrNoneAndNeverAbort) {
     struct Case {
         float x;
         bool body;
-    } cases[] = {{0, true}, {350, true}, {2000, true}, {1e5f, false}, {1e30f, false}};
+    } cases[] = {{0, true}, {350, true}, {2000, true}, {1e5f, false}, {1e30f, false}, {3e38f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         LevelRunOptions o = Options(1.5f);
