@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -56,6 +57,41 @@ void Export(const std::string& dataDir, const std::string& file) {
     throw CLI::Success();
 }
 
+// A file name in dir not taken yet: stem-YYYYMMDD-HHMMSS.json, with -2, -3... when needed.
+std::string FreeName(const std::string& dir, const std::string& stem) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path base = std::filesystem::path(dir) / (stem + "-" + stamp);
+    std::string name = base.string() + ".json";
+    for (int n = 2; std::filesystem::exists(name); ++n)
+        name = base.string() + "-" + std::to_string(n) + ".json";
+    return name;
+}
+
+// Keeps the progress an import replaces: a readable one as an export file in the data
+// directory, an unreadable one under the aside key. Says where, or fails with nothing changed.
+std::string KeepReplaced(EncryptedStore& store, const std::string& dir) {
+    std::string current;
+    switch (store.TryGetString(PlayerGameModel::SAVE_GAME_KEY, current)) {
+        case EncryptedStore::ReadStatus::Ok: {
+            const std::string file = FreeName(dir, "replaced-progress");
+            std::string error;
+            if (!CommandFiles::Write(file, current, error))
+                Fail("the replaced progress cannot be kept (" + error + "); nothing was changed");
+            return "The replaced progress is kept in " + file;
+        }
+        case EncryptedStore::ReadStatus::Corrupt:
+            store.CopySealed(PlayerGameModel::SAVE_GAME_KEY, PlayerGameModel::SAVE_UNREADABLE_KEY);
+            return "The replaced progress could not be decrypted; it is kept under '" +
+                   std::string(PlayerGameModel::SAVE_UNREADABLE_KEY) + "'";
+        default:
+            return {};
+    }
+}
+
 void Import(const std::string& dataDir, const std::string& file) {
     std::string text, error;
     if (!CommandFiles::Read(file, CommandFiles::MaxSaveBytes, text, error))
@@ -67,8 +103,10 @@ void Import(const std::string& dataDir, const std::string& file) {
     if (dir.empty()) Fail("no usable data directory (see the log)");
     EncryptedStore store(dir);
     if (!store.IsPersistent()) Fail("the save store in " + dir + " cannot be written (see the log)");
+    const std::string kept = KeepReplaced(store, dir);
     PrefsSaveLoad(store).Save(PlayerGameModel::SAVE_GAME_KEY, text);
     std::cout << "Imported " << file << " into " << dir << "\n";
+    if (!kept.empty()) std::cout << kept << "\n";
     throw CLI::Success();
 }
 

@@ -94,7 +94,7 @@ bool PlayerGameModel::Deserialize(std::string_view json) {
 
 bool PlayerGameModel::IsModelText(std::string_view json, std::string* error) {
     std::string reason;
-    const bool ok = ModelText::Read(json, nullptr, reason);
+    const bool ok = ModelText::IsComplete(json, reason);
     if (error) *error = reason;
     return ok;
 }

@@ -79,7 +79,8 @@ public:
     // fields, missing keys keep them, unknown keys are ignored. A text that is not a model text
     // (bad JSON, a value of the wrong kind) is logged and changes nothing; returns false then.
     bool Deserialize(std::string_view json);
-    // True when the text reads as a model text; otherwise false with the reason in `error`.
+    // True when the text reads as a saved model text, every saved field present (what Save
+    // writes, and so what an export holds); otherwise false with the reason in `error`.
     static bool IsModelText(std::string_view json, std::string* error = nullptr);
 
     LevelsWorlds CurrentWorld() const { return Worlds.CurrentWorld; }

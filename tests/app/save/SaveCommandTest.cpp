@@ -111,6 +111,8 @@ TEST(SaveCommand, ImportRefusesWhatIsNotAModelAndChangesNothing) {
         {"", "it is empty"},
         {"{\"Coins\":", "parse error"},
         {"{\"Coins\":{\"_defaultValue\":\"many\"}}", "Coins._defaultValue should be an integer"},
+        {"{}", "it has no \"GarageModel\""},
+        {R"({"steps": [{"at": 0.5, "down": [1, 2]}]})", "which every saved progress has"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -125,6 +127,26 @@ TEST(SaveCommand, ImportRefusesWhatIsNotAModelAndChangesNothing) {
     Result missing = Linehaul({"save", "import", dir.File("absent.json"), "--data-dir", dir.Path()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+TEST(SaveCommand, ImportKeepsTheReplacedProgressAsAnExport) {
+    TestDir from, to;
+    const std::string imported = PlayIn(from.Path());
+    const std::string file = from.File("moved.json");
+    ASSERT_EQ(Linehaul({"save", "export", file, "--data-dir", from.Path()}).code, 0);
+    PlayIn(to.Path());
+    const std::string replaced = PlayIn(to.Path());  // two levels solved here
+    for (int round = 0; round < 2; ++round) {
+        Result r = Linehaul({"save", "import", file, "--data-dir", to.Path()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string says = "The replaced progress is kept in ";
+        const size_t at = r.out.find(says);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string kept = r.out.substr(at + says.size(), r.out.find('\n', at) - at - says.size());
+        // The first import replaced the two levels; the second one replaced the first import.
+        EXPECT_EQ(ReadFile(kept), round == 0 ? replaced : imported) << kept;
+        EXPECT_EQ(Linehaul({"save", "print", "--data-dir", to.Path()}).out, imported + "\n");
+    }
 }
 
 TEST(SaveCommand, ImportReadsOnlyRegularFilesOfABoundedSize) {
