@@ -8,6 +8,7 @@
 
 #include "app/CommandFiles.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/DataDirLock.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/PrefsSaveLoad.h"
@@ -101,6 +102,8 @@ void Import(const std::string& dataDir, const std::string& file) {
              "); nothing was changed");
     const std::string dir = DataDir::Prepare(dataDir);
     if (dir.empty()) Fail("no usable data directory (see the log)");
+    const DataDirLock lock(dir);
+    if (lock.GetState() == DataDirLock::State::Busy) Fail(lock.BusyMessage());
     EncryptedStore store(dir);
     if (!store.IsPersistent()) Fail("the save store in " + dir + " cannot be written (see the log)");
     const std::string kept = KeepReplaced(store, dir);

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/DataDirLock.h"
 #include "game/base/EventManager.h"
 #include "game/base/EventNames.h"
 #include "game/drawing/DrawLineManager.h"
@@ -261,6 +262,13 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
 
     int code = Ok;
     {
+        // Another game on the same directory would save over this run's progress, or this run
+        // over its.
+        const DataDirLock lock(dataDir);
+        if (lock.GetState() == DataDirLock::State::Busy) {
+            Log::Error(Cat("play: ", lock.BusyMessage()));
+            return BadInput;
+        }
         // The services outlive the engine: the scene's objects hold on to the player model.
         GameServices services(options.assetsRoot);
         Engine engine;
