@@ -11,6 +11,7 @@
 
 #include "app/CommandFiles.h"
 #include "app/SaveCommand.h"
+#include "engine/store/DataDirLock.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/PrefsSaveLoad.h"
@@ -147,6 +148,22 @@ TEST(SaveCommand, ImportKeepsTheReplacedProgressAsAnExport) {
         EXPECT_EQ(ReadFile(kept), round == 0 ? replaced : imported) << kept;
         EXPECT_EQ(Linehaul({"save", "print", "--data-dir", to.Path()}).out, imported + "\n");
     }
+}
+
+TEST(SaveCommand, ImportWaitsForTheGameThatHoldsTheDirectory) {
+    TestDir from, to;
+    PlayIn(from.Path());
+    const std::string file = from.File("moved.json");
+    ASSERT_EQ(Linehaul({"save", "export", file, "--data-dir", from.Path()}).code, 0);
+    const std::string text = PlayIn(to.Path());
+    {
+        const DataDirLock game(to.Path());
+        Result r = Linehaul({"save", "import", file, "--data-dir", to.Path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("Another Linehaul is using the data directory"), std::string::npos) << r.err;
+        EXPECT_EQ(Linehaul({"save", "print", "--data-dir", to.Path()}).out, text + "\n");
+    }
+    EXPECT_EQ(Linehaul({"save", "import", file, "--data-dir", to.Path()}).code, 0);
 }
 
 TEST(SaveCommand, ImportReadsOnlyRegularFilesOfABoundedSize) {
