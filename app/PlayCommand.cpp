@@ -2,13 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/CommandFiles.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "game/base/LevelsWorldsNames.h"
@@ -46,21 +44,13 @@ bool ParseShot(const std::string& text, LevelShot& out) {
     try {
         size_t used = 0;
         out.seconds = std::stof(text.substr(at + 1), &used);
-        if (used != text.size() - at - 1 || out.seconds < 0) return false;
+        if (used != text.size() - at - 1 || !(out.seconds >= 0 && out.seconds <= LevelRun::MaxSeconds))
+            return false;
     } catch (const std::exception&) {
         return false;
     }
     out.path = text.substr(0, at);
     return true;
-}
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return static_cast<bool>(in) || in.eof();
 }
 
 int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
@@ -76,8 +66,8 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
     if (!a.levelFile.empty()) o.levelFile = a.levelFile;
     if (!a.input.empty()) {
         std::string text, error;
-        if (!ReadFile(a.input, text)) {
-            Log::Error(Cat("play: cannot read the input file ", a.input));
+        if (!CommandFiles::Read(a.input, CommandFiles::MaxInputBytes, text, error)) {
+            Log::Error(Cat("play: input file: ", error));
             return LevelRun::BadInput;
         }
         if (!LevelRun::ParseInput(text, o.steps, error)) {
@@ -88,7 +78,8 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
     for (const std::string& s : a.shots) {
         LevelShot shot;
         if (!ParseShot(s, shot)) {
-            Log::Error(Cat("play: a shot is FILE@SECONDS, not '", s, "'"));
+            Log::Error(Cat("play: a shot is FILE@SECONDS with SECONDS from 0 to ", LevelRun::MaxSeconds,
+                           ", not '", s, "'"));
             return LevelRun::BadInput;
         }
         o.shots.push_back(shot);
@@ -97,15 +88,11 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
     const int code = LevelRun::Run(o, report);
     if (report.is_null()) return code;
     if (a.margin && code == LevelRun::Ok) report["margin"] = SolutionMargin::Measure(o);
-    const std::string text = WriteJsonCompact(report);
-    if (a.report.empty()) {
-        std::cout << text << "\n";
-        return code;
-    }
-    std::ofstream out(a.report, std::ios::binary | std::ios::trunc);
-    out << text << "\n";
-    if (!out) {
-        Log::Error(Cat("play: cannot write the report ", a.report));
+    const std::string text = WriteJsonCompact(report) + "\n";
+    std::string error;
+    if (a.report.empty() ? !CommandFiles::WriteStdout(text) : !CommandFiles::Write(a.report, text, error)) {
+        Log::Error(Cat("play: the report is lost: ",
+                       a.report.empty() ? "standard output cannot be written" : error));
         return LevelRun::BadInput;
     }
     return code;
@@ -126,10 +113,11 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesy
         "--level-file", args->levelFile,
         "Play this legacy level file (shapes naming prefabs of the assets) instead of the numbered level");
     play->add_option("--input", args->input,
-                     "Scripted input: JSON {\"steps\": [{\"at\": s, \"down\"|\"move\": [x, y]}, "
+                     "Scripted input, a regular file of at most 1 MiB: JSON {\"steps\": [{\"at\": s, "
+                     "\"down\"|\"move\": [x, y]}, "
                      "{\"at\": s, \"up\": true}, {\"at\": s, \"press\"|\"release\": \"left\"|\"right\"}]}");
-    play->add_option("--seconds", args->seconds, "Seconds to run at most (the run ends at the win dialog)")
-        ->check(CLI::PositiveNumber);
+    play->add_option("--seconds", args->seconds,
+                     "Seconds to run at most, up to 3600 (the run ends at the win dialog)");
     play->add_option("--data-dir", args->dataDir,
                      "Directory of the saved progress to play with, created with its parents when missing "
                      "(default: a fresh temporary one)");

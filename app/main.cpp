@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/DataDirLock.h"
 #include "game/scenes/DrawingScene.h"
 #include "game/scenes/GameApplication.h"
 #include "engine/platform/HeadlessRun.h"
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
     lh::Log::SetLevel(level);
     const std::string dataDir = lh::DataDir::Prepare(options.dataDir);
     if (dataDir.empty()) return 2;
+    // Held for the whole run: the game saves after every change.
+    const lh::DataDirLock lock(dataDir);
+    if (lock.GetState() == lh::DataDirLock::State::Busy) {
+        lh::Log::Error(lock.BusyMessage());
+        return 2;
+    }
 
     lh::Engine engine;
     // The device outlives the game's scenes: sources stop their sounds as scenes unload.

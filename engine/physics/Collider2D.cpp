@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -89,11 +90,16 @@ void Collider2D::Attach() {
         _synced = BodyPose::Of(transform());
         bd.position.Set(_synced.position.x, _synced.position.y);
         bd.angle = DegToRad(_synced.rotation);
+        if (std::string why = PhysicsDefCheck::Body(bd); !why.empty()) {
+            _world->Refuse("Collider", gameObject(), "is not built", why);
+            _rigidbody = nullptr;
+            return;
+        }
         _body = _world->CreateBody(bd);
         _ownsBody = true;
     }
     ComputePlacement(_placement);
-    CreateShapes(_placement);
+    BuildShapes();
     if (_rigidbody) {
         _rigidbody->_colliders.push_back(this);
         _rigidbody->ApplyMass();
@@ -125,11 +131,19 @@ void Collider2D::DestroyFixtures() {
 }
 
 void Collider2D::AddFixture(const b2Shape& shape) {
+    if (std::string why = PhysicsDefCheck::Shape(shape, {_body->GetPosition().x, _body->GetPosition().y});
+        !why.empty()) {
+        _world->Refuse("Collider", gameObject(), "has a shape that is not built", why);
+        return;
+    }
     b2FixtureDef fd;
     fd.shape = &shape;
     fd.friction = _def.material.friction;
     fd.restitution = _def.material.bounciness;
-    fd.density = std::max(0.0f, _def.density);
+    // Box2D's own mass sums assert on shapes far from their body's origin (their inertia about
+    // the centre rounds to 0 or less): the body's mass comes from the colliders' densities in
+    // Rigidbody2D::ApplyMass instead.
+    fd.density = 0;
     fd.isSensor = _def.isTrigger;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _fixtures.push_back(_body->CreateFixture(&fd));
@@ -138,8 +152,20 @@ void Collider2D::AddFixture(const b2Shape& shape) {
 void Collider2D::RebuildShapes() {
     if (!_body) return;
     DestroyFixtures();
-    CreateShapes(_placement);
+    BuildShapes();
     if (_rigidbody) _rigidbody->ApplyMass();
+}
+
+void Collider2D::BuildShapes() {
+    if (std::string why = PhysicsDefCheck::Scale(_placement.scale); !why.empty()) {
+        _world->Refuse("Collider", gameObject(), "has no shapes", why);
+        return;
+    }
+    CreateShapes(_placement);
+}
+
+bool Collider2D::HasShapes() const {
+    return !_fixtures.empty();
 }
 
 bool Collider2D::ComputePlacement(Placement& out) const {
@@ -172,6 +198,10 @@ void Collider2D::SyncBeforeStep() {
         BodyPose pose = BodyPose::Of(t);
         if (!(pose == _synced)) {
             _synced = pose;
+            if (std::string why = PhysicsDefCheck::Pose(pose.position, pose.rotation); !why.empty()) {
+                _world->Refuse("Collider", gameObject(), "stays where it was", why);
+                return;
+            }
             _body->SetTransform({pose.position.x, pose.position.y}, DegToRad(pose.rotation));
         }
     }
@@ -208,7 +238,6 @@ void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
 
 void Collider2D::SetDensity(float density) {
     _def.density = density;
-    for (b2Fixture* f : _fixtures) f->SetDensity(std::max(0.0f, density));
     if (_rigidbody) _rigidbody->ApplyMass();
 }
 

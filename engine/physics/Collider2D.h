@@ -41,6 +41,9 @@ public:
     void SetDensity(float density);
     // The body this collider belongs to; null for a collider on a static body of its own.
     Rigidbody2D* attachedRigidbody() const { return _rigidbody; }
+    // Whether the collider has shapes in the world (none while disabled, or when its numbers
+    // were refused).
+    bool HasShapes() const;
 
 protected:
     explicit Collider2D(const Collider2DDef& def) : _def(def) {}
@@ -78,6 +81,8 @@ private:
     void Detach();
     void Reattach();
     void DestroyFixtures();
+    // CreateShapes, unless the object's scale is refused.
+    void BuildShapes();
     // Where the collider sits in the owner's frame; false when the owner is no longer above it.
     bool ComputePlacement(Placement& out) const;
     // Catches re-parenting, scale, relative moves and layer changes; teleports an own body.

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <box2d/b2_distance.h>
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionListener2D.h"
+#include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 
@@ -163,6 +165,12 @@ void PhysicsWorld::DestroyJoint(b2Joint* joint) {
     _world->DestroyJoint(joint);
 }
 
+void PhysicsWorld::Refuse(std::string_view what, const GameObject& object, std::string_view outcome,
+                          std::string_view why) {
+    ++_refusals;
+    Log::Error(Cat(what, " on '", object.Name(), "' ", outcome, ": ", why));
+}
+
 void PhysicsWorld::SyncTransforms() {
     for (Collider2D* c : _colliders) c->SyncBeforeStep();
     for (Rigidbody2D* rb : _rigidbodies) rb->SyncFromTransform();
@@ -274,7 +282,8 @@ void PhysicsWorld::Dispatch() {
 int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out,
                                 uint32_t layerMask) const {
     out.clear();
-    if (!(radius >= 0)) return 0;
+    if (!(radius >= 0) || !PhysicsDefCheck::InWorld(center) || !(radius <= PhysicsDefCheck::kWorldExtent))
+        return 0;
     struct Query : b2QueryCallback {
         b2CircleShape circle;
         b2Transform identity;
@@ -308,7 +317,10 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Collider2
 int PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                              std::vector<CastHit2D>& out, uint32_t layerMask) const {
     out.clear();
-    if (!(radius >= 0) || !(distance >= 0)) return 0;
+    if (!(radius >= 0) || !(distance >= 0) || !PhysicsDefCheck::InWorld(origin) ||
+        !(radius <= PhysicsDefCheck::kWorldExtent) || !std::isfinite(direction.x) ||
+        !std::isfinite(direction.y))
+        return 0;
     Vec2 dir = direction.Normalized();
     distance = dir == Vec2{} ? 0 : std::min(distance, kMaxQueryDistance);
     const Vec2 end = origin + dir * distance;
@@ -374,6 +386,8 @@ int PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float di
 bool PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, RaycastHit2D& out,
                            uint32_t layerMask) const {
     out = {};
+    if (!PhysicsDefCheck::InWorld(origin) || !std::isfinite(direction.x) || !std::isfinite(direction.y))
+        return false;
     Vec2 dir = direction.Normalized();
     if (!(distance > 0) || dir == Vec2{}) return false;
     distance = std::min(distance, kMaxQueryDistance);

@@ -6,6 +6,7 @@
 // ever runs while the world is locked.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
@@ -20,6 +21,7 @@ struct b2JointDef;
 namespace lh {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Scene;
 class WheelJoint2D;
@@ -62,6 +64,9 @@ public:
     // Moves bodies to transforms changed since the last step (queries right after a move).
     void SyncTransforms();
 
+    // How many body, shape and joint definitions were refused by PhysicsDefCheck (each logged).
+    int Refusals() const { return _refusals; }
+
 private:
     friend class Collider2D;
     friend class Rigidbody2D;
@@ -72,6 +77,9 @@ private:
     void DestroyBody(b2Body* body);
     b2Joint* CreateJoint(const b2JointDef& def);
     void DestroyJoint(b2Joint* joint);
+    // Logs "<what> on '<object>' <outcome>: <why>" as an error and counts it.
+    void Refuse(std::string_view what, const GameObject& object, std::string_view outcome,
+                std::string_view why);
     bool Collides(int layerA, int layerB) const { return (_layerMasks[layerA] >> layerB) & 1u; }
     void RefilterAll();
     void WritePoses();
@@ -86,6 +94,7 @@ private:
     std::vector<WheelJoint2D*> _joints;
     // Bodies below other objects, written parents first after each step.
     std::vector<std::pair<int, Rigidbody2D*>> _nested;
+    int _refusals = 0;
 };
 
 }  // namespace lh

@@ -7,9 +7,23 @@
 #include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/PolygonDecomposition.h"
 
 namespace lh {
+
+namespace {
+
+// What b2PolygonShape::Set accepts without asserting, with an area worth simulating (slivers
+// of a cut are dropped).
+bool FitsBox2D(const b2Vec2* v, int count) {
+    if (!PhysicsDefCheck::PolygonFits(v, count)) return false;
+    float area2 = 0;
+    for (int i = 1; i + 1 < count; ++i) area2 += b2Cross(v[i] - v[0], v[i + 1] - v[0]);
+    return std::abs(area2) / 2 > b2_linearSlop * b2_linearSlop;
+}
+
+}  // namespace
 
 PolygonCollider2D::PolygonCollider2D(const PolygonCollider2DDef& def)
     : Collider2D(def), _path(def.points), _pieces(DecomposeConvex(_path, b2_maxPolygonVertices)) {}
@@ -23,32 +37,21 @@ void PolygonCollider2D::SetPath(std::vector<Vec2> points) {
 }
 
 bool PolygonCollider2D::IsSolidPiece(const std::vector<Vec2>& points) {
-    // What b2PolygonShape::Set accepts without asserting, and more than a sliver.
-    const float weld = 0.5f * b2_linearSlop;
-    const size_t count = points.size();
-    size_t unique = 0;
-    for (size_t i = 0; i < count; ++i) {
-        bool apart = true;
-        for (size_t j = 0; j < i && apart; ++j) apart = (points[i] - points[j]).SqrLength() >= weld * weld;
-        unique += apart ? 1 : 0;
-    }
-    float area2 = 0;
-    for (size_t i = 0; i < count; ++i) area2 += Vec2::Cross(points[i], points[(i + 1) % count]);
-    return unique >= 3 && count <= b2_maxPolygonVertices &&
-           std::abs(area2) / 2 > b2_linearSlop * b2_linearSlop;
+    if (points.size() > b2_maxPolygonVertices) return false;
+    b2Vec2 v[b2_maxPolygonVertices];
+    for (size_t i = 0; i < points.size(); ++i) v[i].Set(points[i].x, points[i].y);
+    return FitsBox2D(v, static_cast<int>(points.size()));
 }
 
 void PolygonCollider2D::CreateShapes(const Placement& placement) {
     b2Vec2 v[b2_maxPolygonVertices];
-    std::vector<Vec2> local;
     for (const std::vector<Vec2>& piece : _pieces) {
         const int count = static_cast<int>(piece.size());
-        local.clear();
         for (int i = 0; i < count; ++i) {
-            local.push_back(placement.ToBody(piece[i] + Offset()));
-            v[i].Set(local.back().x, local.back().y);
+            Vec2 p = placement.ToBody(piece[i] + Offset());
+            v[i].Set(p.x, p.y);
         }
-        if (!IsSolidPiece(local)) continue;
+        if (!FitsBox2D(v, count)) continue;
         b2PolygonShape shape;
         shape.Set(v, count);
         AddFixture(shape);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace lh {
@@ -39,6 +40,7 @@ Vec2 FromB2(const b2Vec2& v) {
 void Rigidbody2D::OnEnable() {
     _world = &scene().System<PhysicsWorld>();
     CreateBody();
+    if (!_body) return;
     _world->_rigidbodies.push_back(this);
     // Colliders that were enabled first sit on their own static bodies (or an outer body): take them over.
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>())
@@ -77,6 +79,10 @@ void Rigidbody2D::CreateBody() {
     bd.enabled = _def.simulated;
     bd.gravityScale = _def.gravityScale;
     bd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    if (std::string why = PhysicsDefCheck::Body(bd); !why.empty()) {
+        _world->Refuse("Rigidbody2D", gameObject(), "is not built", why);
+        return;
+    }
     _body = _world->CreateBody(bd);
     _bodyPosition = FromB2(_body->GetPosition());
     _bodyAngle = _body->GetAngle();
@@ -94,9 +100,10 @@ void Rigidbody2D::ApplyMass() {
     float shapeMass = 0, shapeInertia = 0;
     b2Vec2 shapeCenter(0, 0);
     for (b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext()) {
-        if (f->IsSensor() || f->GetDensity() <= 0) continue;
+        const float density = reinterpret_cast<const Collider2D*>(f->GetUserData().pointer)->Density();
+        if (f->IsSensor() || !(density > 0)) continue;
         b2MassData md;
-        f->GetShape()->ComputeMass(&md, f->GetDensity());
+        f->GetShape()->ComputeMass(&md, density);
         shapeMass += md.mass;
         shapeCenter += md.mass * md.center;
         shapeInertia += md.I;
@@ -273,6 +280,10 @@ void Rigidbody2D::SyncFromTransform() {
     BodyPose now = BodyPose::Of(gameObject().transform());
     if (now == _synced) return;
     _synced = now;
+    if (std::string why = PhysicsDefCheck::Pose(now.position, now.rotation); !why.empty()) {
+        _world->Refuse("Rigidbody2D", gameObject(), "stays where it was", why);
+        return;
+    }
     _body->SetTransform(ToB2(now.position), DegToRad(now.rotation));
     _body->SetAwake(true);
     _bodyPosition = now.position;

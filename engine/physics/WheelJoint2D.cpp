@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -45,6 +46,13 @@ void WheelJoint2D::TryCreate() {
     b2LinearStiffness(jd.stiffness, jd.damping, _def.suspension.frequency, _def.suspension.dampingRatio,
                       jd.bodyA, jd.bodyB);
     jd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    if (std::string why = PhysicsDefCheck::WheelJoint(jd); !why.empty()) {
+        // Tried again every step while refused: said once.
+        if (!_refused) _world->Refuse("WheelJoint2D", gameObject(), "is not built", why);
+        _refused = true;
+        return;
+    }
+    _refused = false;
     _joint = static_cast<b2WheelJoint*>(_world->CreateJoint(jd));
 }
 

@@ -82,6 +82,8 @@ private:
     Ref<Rigidbody2D> _connected;
     PhysicsWorld* _world = nullptr;
     b2WheelJoint* _joint = nullptr;
+    // The last try was refused by the definition checks (logged once).
+    bool _refused = false;
 };
 
 }  // namespace lh

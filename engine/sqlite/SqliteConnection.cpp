@@ -4,7 +4,40 @@
 
 namespace lh {
 
-SqliteConnection::SqliteConnection(const std::string& path) {
+namespace {
+
+// The file's name as a URI path: the characters a URI gives a meaning to are escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+            out += hex[c & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
+    if (mode == Mode::ReadOnly) {
+        // With its write-ahead log when that can be read; a directory that cannot be written
+        // may lack the log's index, and then the file is read as it is.
+        _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                Exec("SELECT count(*) FROM sqlite_master");
+        if (_open) return;
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+        _open = sqlite3_open_v2(("file:" + UriPath(path) + "?immutable=1").c_str(), &_db,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                Exec("SELECT count(*) FROM sqlite_master");
+        return;
+    }
     _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
                 SQLITE_OK &&
             sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&

@@ -15,8 +15,10 @@ public:
     // Opens the file (creating it when missing) in WAL mode with NORMAL sync and a 2 s busy
     // timeout: every commit survives a killed process, only power loss may drop the latest
     // commits, and even then the file stays consistent; a summary may read while the game
-    // writes. IsOpen() says whether that worked, Error() why not.
-    explicit SqliteConnection(const std::string& path);
+    // writes. IsOpen() says whether that worked, Error() why not. ReadOnly opens an existing
+    // file for reading only (a file in a directory that cannot be written).
+    enum class Mode { Write, ReadOnly };
+    explicit SqliteConnection(const std::string& path, Mode mode = Mode::Write);
     // Finalizes the prepared statements and closes the file.
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -27,11 +27,22 @@ void LogDisabled(const std::string& keyPath, std::string_view problem) {
     Log::Error(Cat("Key file '", keyPath, "' ", problem, "; the encrypted store is disabled"));
 }
 
-KeyFileRead ReadKeyFile(const std::string& path, std::array<unsigned char, 32>& key) {
+// Moves a damaged key file (or whatever sits in its place) to a free <path>.damaged name;
+// returns that name, or empty when it cannot be moved.
+std::string KeepDamaged(const std::string& path) {
+    std::string kept = path + ".damaged";
+    std::error_code e;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept, e)); ++n)
+        kept = Cat(path, ".damaged-", n);
+    return ::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
+}
+
+// Reads the key; on Failed, `problem` says what is wrong with the file.
+KeyFileRead ReadKeyFile(const std::string& path, std::array<unsigned char, 32>& key, std::string& problem) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return KeyFileRead::Missing;
-        LogDisabled(path, Cat("could not be read (", std::strerror(errno), ")"));
+        problem = Cat("could not be read (", std::strerror(errno), ")");
         return KeyFileRead::Failed;
     }
     // One byte more than a key, to tell a longer file from a key.
@@ -47,10 +58,10 @@ KeyFileRead ReadKeyFile(const std::string& path, std::array<unsigned char, 32>& 
     ::close(fd);
     KeyFileRead result = KeyFileRead::Failed;
     if (readError != 0) {
-        LogDisabled(path, Cat("could not be read (", std::strerror(readError), ")"));
+        problem = Cat("could not be read (", std::strerror(readError), ")");
     } else if (total != KeySize) {
-        LogDisabled(path, total > KeySize ? Cat("is longer than ", KeySize, " bytes")
-                                          : Cat("holds ", total, " bytes instead of ", KeySize));
+        problem = total > KeySize ? Cat("is longer than ", KeySize, " bytes")
+                                  : Cat("holds ", total, " bytes instead of ", KeySize);
     } else {
         std::memcpy(key.data(), buffer, KeySize);
         result = KeyFileRead::Ok;
@@ -100,18 +111,29 @@ const unsigned char* Bytes(std::string_view text) {
 
 }  // namespace
 
-EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyFile) {
+EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyFile,
+                               std::string_view fileName, DamagedKey damagedKey) {
     const std::filesystem::path dir(directory);
     const std::string keyPath = keyFile.empty() ? (dir / KeyFileName).string() : std::string(keyFile);
     if (!SodiumReady()) {
         Log::Error("The encryption library could not start; the encrypted store is disabled");
         return;
     }
-    KeyFileRead read = ReadKeyFile(keyPath, _key);
+    std::string problem;
+    KeyFileRead read = ReadKeyFile(keyPath, _key, problem);
+    if (read == KeyFileRead::Failed && damagedKey == DamagedKey::Replace) {
+        _damagedKeyKeptAt = KeepDamaged(keyPath);
+        if (!_damagedKeyKeptAt.empty()) {
+            Log::Error(Cat("Key file '", keyPath, "' ", problem, "; it is kept as '", _damagedKeyKeptAt,
+                           "' and a new key is made, so values sealed with the old key cannot be read"));
+            read = KeyFileRead::Missing;
+        }
+    }
+    if (read == KeyFileRead::Failed) LogDisabled(keyPath, problem);
     if (read == KeyFileRead::Missing)
-        read = CreateKeyFile(keyPath) ? ReadKeyFile(keyPath, _key) : KeyFileRead::Failed;
+        read = CreateKeyFile(keyPath) ? ReadKeyFile(keyPath, _key, problem) : KeyFileRead::Failed;
     if (read != KeyFileRead::Ok) return;
-    _file = std::make_unique<KeyValueFile>((dir / FileName).string());
+    _file = std::make_unique<KeyValueFile>((dir / fileName).string());
 }
 
 EncryptedStore::~EncryptedStore() {
@@ -172,6 +194,10 @@ void EncryptedStore::DeleteKey(std::string_view key) {
 
 void EncryptedStore::Flush() {
     if (_file) _file->Flush();
+}
+
+bool EncryptedStore::IsReadOnly() const {
+    return _file && _file->IsReadOnly();
 }
 
 bool EncryptedStore::IsPersistent() const {

@@ -25,10 +25,18 @@ public:
     static constexpr std::string_view FileName = "save.sqlite";
     static constexpr std::string_view KeyFileName = "save.key";
 
-    // Opens the store in an existing directory. The key file (default <directory>/save.key) is
-    // created with 32 random bytes and mode 0600 when missing; one that cannot be read or has
-    // the wrong size is logged, left untouched, and the store then refuses to read or write.
-    explicit EncryptedStore(std::string_view directory, std::string_view keyFile = {});
+    // What to do with a key file that cannot be read or has the wrong size.
+    enum class DamagedKey {
+        Disable,  // log it, leave it, and refuse to read or write (tools that must change nothing)
+        Replace,  // log it, keep it renamed to <key file>.damaged (-2, -3...), and make a new key:
+                  // values sealed with the old one then read as Corrupt (the game stays playable)
+    };
+
+    // Opens the store in an existing directory, its values in `fileName`. The key file (default
+    // <directory>/save.key) is created with 32 random bytes and mode 0600 when missing.
+    explicit EncryptedStore(std::string_view directory, std::string_view keyFile = {},
+                            std::string_view fileName = FileName,
+                            DamagedKey damagedKey = DamagedKey::Disable);
     // Flushes pending writes.
     ~EncryptedStore();
     EncryptedStore(const EncryptedStore&) = delete;
@@ -50,12 +58,18 @@ public:
     void Flush();
     // False when the cipher key could not be loaded.
     bool IsUsable() const { return _file != nullptr; }
+    // Where a damaged key file was kept when it was replaced; empty when none was.
+    const std::string& DamagedKeyKeptAt() const { return _damagedKeyKeptAt; }
     // False when values live in memory only (unusable key or database file).
     bool IsPersistent() const;
+    // True when the database file can only be read (a read-only directory): values are read,
+    // writes stay in memory.
+    bool IsReadOnly() const;
 
 private:
     std::unique_ptr<KeyValueFile> _file;  // null without a usable cipher key
     std::array<unsigned char, 32> _key{};
+    std::string _damagedKeyKeptAt;
 };
 
 }  // namespace lh

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "engine/base/Str.h"
@@ -16,7 +17,7 @@ using Sql = SqliteConnection;
 }  // namespace
 
 struct KeyValueFile::Connection {
-    explicit Connection(const std::string& path) : file(path) {}
+    Connection(const std::string& path, SqliteConnection::Mode mode) : file(path, mode) {}
 
     SqliteConnection file;
     sqlite3_stmt* upsert = nullptr;
@@ -26,9 +27,18 @@ struct KeyValueFile::Connection {
 
 KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
     if (Open()) return;
-    Log::Error(Cat("Preference file '", _path, "' could not be opened (", _db->file.Error(),
-                   "); its values stay in memory only"));
+    const std::string error = _db->file.Error();
     _db.reset();
+    _entries.clear();
+    // A file that cannot be written (a read-only directory) still shows what it holds.
+    if (std::filesystem::is_regular_file(_path) && OpenReadOnly()) {
+        _readOnly = true;
+        Log::Warning(Cat("Preference file '", _path, "' can only be read (", error,
+                         "); its values are shown, changes stay in memory only"));
+        return;
+    }
+    Log::Error(Cat("Preference file '", _path, "' could not be opened (", error,
+                   "); its values stay in memory only"));
     _entries.clear();
 }
 
@@ -36,8 +46,16 @@ KeyValueFile::~KeyValueFile() {
     Flush();
 }
 
+bool KeyValueFile::OpenReadOnly() {
+    _db = std::make_unique<Connection>(_path, SqliteConnection::Mode::ReadOnly);
+    const bool loaded = _db->file.IsOpen() && Load();
+    // Nothing is written through it: a null connection keeps every change in memory.
+    _db.reset();
+    return loaded;
+}
+
 bool KeyValueFile::Open() {
-    _db = std::make_unique<Connection>(_path);
+    _db = std::make_unique<Connection>(_path, SqliteConnection::Mode::Write);
     Connection& c = *_db;
     return c.file.IsOpen() &&
            c.file.Exec(

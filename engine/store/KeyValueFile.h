@@ -34,11 +34,14 @@ public:
     void Flush();
     // False when the file could not be opened and nothing reaches disk.
     bool IsPersistent() const { return _db != nullptr; }
+    // True when the file could only be read: its values are there, changes stay in memory.
+    bool IsReadOnly() const { return _readOnly; }
     const std::string& Path() const { return _path; }
 
 private:
     struct Connection;
     bool Open();
+    bool OpenReadOnly();
     bool Load();
     bool Commit();
 
@@ -47,6 +50,7 @@ private:
     std::map<std::string, Value, std::less<>> _entries;
     std::set<std::string, std::less<>> _changed;
     bool _eraseAll = false;
+    bool _readOnly = false;
 };
 
 }  // namespace lh

@@ -28,6 +28,14 @@ void EnableCapCollider(GameObject* cap) {
     if (auto* c = cap ? cap->GetComponent<CircleCollider2D>() : nullptr) c->SetEnabled(true);
 }
 
+// Whether any collider of the line got shapes in the world: the physics refuses strokes drawn
+// outside it.
+bool HasShapes(GameObject& line) {
+    for (const Collider2D* c : line.GetComponentsInChildren<Collider2D>())
+        if (c->HasShapes()) return true;
+    return false;
+}
+
 }  // namespace
 
 void DrawLineManager::Start() {
@@ -230,6 +238,13 @@ void DrawLineManager::CbOnStop() {
     } else {
         collider->SetEnabled(true);
         l->SetEnabled(true);
+    }
+    if (!HasShapes(*go)) {
+        Log::Error("The stroke lies outside the world: it becomes no body");
+        scene().Destroy(go);
+        goLine = nullptr;
+        if (!editHelpMode) DynamicIsKinematic(false);
+        return;
     }
     rb->SetMass(v.mass);
     rb->SetGravityScale(v.gravityScale);

@@ -493,6 +493,30 @@ std::string ModelText::Write(const PlayerGameModel& model) {
     return out;
 }
 
+bool ModelText::IsComplete(std::string_view text, std::string& error) {
+    if (!Read(text, nullptr, error)) return false;
+    Json root;
+    ParseJson(text, root, &error);
+    if (!root.is_object()) {
+        error = "the text should be an object";
+        return false;
+    }
+    struct NoStore : ISaveLoad {
+        void Save(std::string_view, std::string_view) override {}
+        std::string Load(std::string_view) override { return {}; }
+        ReadStatus TryLoad(std::string_view, std::string&) override { return ReadStatus::Missing; }
+    } store;
+    PlayerGameModel scratch(store, {}, nullptr);
+    std::string missing;
+    auto visit = [&](std::string_view key, auto&) {
+        if (missing.empty() && !root.contains(key)) missing = key;
+    };
+    Fields(visit, scratch);
+    if (missing.empty()) return true;
+    error = Cat("it has no \"", missing, "\", which every saved progress has");
+    return false;
+}
+
 bool ModelText::Read(std::string_view text, PlayerGameModel* model, std::string& error) {
     Json root;
     bool parsed = false;

@@ -19,6 +19,8 @@ public:
     // text that is not JSON or holds a value of the wrong kind, returns false with the reason
     // and leaves the model untouched. A null model only checks.
     static bool Read(std::string_view text, PlayerGameModel* model, std::string& error);
+    // True when the text reads and holds every field a saved text has; else false with the reason.
+    static bool IsComplete(std::string_view text, std::string& error);
 
     // The gifts list saved under its private field's name.
     static std::vector<PlayerProgressGiftModel>& Gifts(PlayerProgressGiftsModel& gifts);

@@ -37,7 +37,7 @@ void PlayerGameModel::Load() {
     if (status == ISaveLoad::ReadStatus::Ok && !text.empty()) {
         std::string error;
         if (ModelText::Read(text, this, error)) {
-            KeepBackup(text);
+            if (!RestoreLostProgress()) KeepBackup(text);
             return;
         }
         Log::Error(Cat("Saved progress '", SAVE_GAME_KEY, "' cannot be read (", error,
@@ -57,24 +57,63 @@ void PlayerGameModel::Load() {
 }
 
 bool PlayerGameModel::RecoverFromBackup(bool mainWasBad) {
-    std::string backup;
-    if (_saveLoad.TryLoad(SAVE_BACKUP_KEY, backup) != ISaveLoad::ReadStatus::Ok || backup.empty())
-        return false;
-    std::string error;
-    if (!ModelText::Read(backup, this, error)) {
-        Log::Error(Cat("The last good copy '", SAVE_BACKUP_KEY, "' cannot be read either (", error, ")"));
-        return false;
+    for (ISaveLoad* store : {&_saveLoad, _outsideCopy}) {
+        std::string backup;
+        const ISaveLoad::ReadStatus status =
+            store ? store->TryLoad(SAVE_BACKUP_KEY, backup) : ISaveLoad::ReadStatus::Missing;
+        // An outside copy sealed with a key that is gone is kept, not written over (the main
+        // store keeps its own unreadable text already).
+        if (status == ISaveLoad::ReadStatus::Unreadable && store == _outsideCopy)
+            store->SetAside(SAVE_BACKUP_KEY, SAVE_UNREADABLE_KEY);
+        if (status != ISaveLoad::ReadStatus::Ok || backup.empty()) continue;
+        const char* where = store == &_saveLoad ? "" : " outside the main store";
+        std::string error;
+        if (!ModelText::Read(backup, this, error)) {
+            Log::Error(Cat("The last good copy '", SAVE_BACKUP_KEY, "'", where, " cannot be read either (",
+                           error, ")"));
+            continue;
+        }
+        Log::Error(Cat(mainWasBad ? "Saved progress restored" : "Saved progress was missing; restored",
+                       " from the last good copy '", SAVE_BACKUP_KEY, "'", where, ": ", Summary()));
+        Save();
+        KeepBackup(backup);
+        return true;
     }
-    Log::Error(Cat(mainWasBad ? "Saved progress restored" : "Saved progress was missing; restored",
-                   " from the last good copy '", SAVE_BACKUP_KEY, "'"));
+    return false;
+}
+
+bool PlayerGameModel::RestoreLostProgress() {
+    std::string copy, error;
+    if (!_outsideCopy || _outsideCopy->TryLoad(SAVE_BACKUP_KEY, copy) != ISaveLoad::ReadStatus::Ok)
+        return false;
+    // Read into a model of its own first: reading never saves, so the store is not touched.
+    PlayerGameModel outside(_saveLoad, {}, nullptr);
+    if (!ModelText::Read(copy, &outside, error)) return false;
+    const size_t lost = outside.SolvedLevels.SolvedLevels.size();
+    const size_t kept = SolvedLevels.SolvedLevels.size();
+    if (lost <= kept) return false;
+    ModelText::Read(copy, this, error);
+    Log::Error(Cat("The saved progress lost data: it holds ", kept,
+                   " solved levels, its last good copy outside the main store ", lost,
+                   "; the copy is restored: ", Summary()));
     Save();
+    KeepBackup(copy);
     return true;
 }
 
+std::string PlayerGameModel::Summary() const {
+    return Cat(SolvedLevels.SolvedLevels.size(), " solved levels, level ", CurrentLevel, ", ", Coins.Value(),
+               " coins");
+}
+
 void PlayerGameModel::KeepBackup(const std::string& text) {
-    std::string backup;
-    if (_saveLoad.TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok && backup == text) return;
-    _saveLoad.Save(SAVE_BACKUP_KEY, text);
+    for (ISaveLoad* store : {&_saveLoad, _outsideCopy}) {
+        std::string backup;
+        if (!store ||
+            (store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok && backup == text))
+            continue;
+        store->Save(SAVE_BACKUP_KEY, text);
+    }
 }
 
 void PlayerGameModel::Save() {
@@ -94,7 +133,7 @@ bool PlayerGameModel::Deserialize(std::string_view json) {
 
 bool PlayerGameModel::IsModelText(std::string_view json, std::string* error) {
     std::string reason;
-    const bool ok = ModelText::Read(json, nullptr, reason);
+    const bool ok = ModelText::IsComplete(json, reason);
     if (error) *error = reason;
     return ok;
 }
@@ -146,6 +185,8 @@ LevelGain PlayerGameModel::CurrentLevelDone(int stars, int cargoBonusCoins) {
     const LevelGain gain = RegisterSolvedLevel(SolvedLevelModel(world, level, stars, coins), cargoBonusCoins);
     IncCurrentLevel();
     Save();
+    // A completed level is what a player misses most: the last good copies follow it at once.
+    KeepBackup(Serialize());
     return gain;
 }
 

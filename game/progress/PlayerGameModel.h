@@ -65,6 +65,11 @@ public:
     PlayerOpenedHelps OpenedHelps;
     lh::PlayerQuestsModel PlayerQuestsModel;
 
+    // A second store, in a file of its own, that keeps the last good copy as well (the copy in
+    // the main store goes with it when that file is lost). Set before loading; it must outlive
+    // the model.
+    void SetOutsideCopy(ISaveLoad* store) { _outsideCopy = store; }
+
     // Loads (the container calls it; it is called again after binding, which reloads).
     void Initialize() override;
     // Reads the stored text into the model. A text that cannot be read is kept aside and the
@@ -79,7 +84,8 @@ public:
     // fields, missing keys keep them, unknown keys are ignored. A text that is not a model text
     // (bad JSON, a value of the wrong kind) is logged and changes nothing; returns false then.
     bool Deserialize(std::string_view json);
-    // True when the text reads as a model text; otherwise false with the reason in `error`.
+    // True when the text reads as a saved model text, every saved field present (what Save
+    // writes, and so what an export holds); otherwise false with the reason in `error`.
     static bool IsModelText(std::string_view json, std::string* error = nullptr);
 
     LevelsWorlds CurrentWorld() const { return Worlds.CurrentWorld; }
@@ -104,10 +110,16 @@ private:
     void IncCurrentLevel();
     // Reads the last good copy; false when there is none that reads.
     bool RecoverFromBackup(bool mainWasBad);
-    // Remembers a text that loaded as the last good copy.
+    // Remembers a text that loaded as the last good copy, in both stores.
     void KeepBackup(const std::string& text);
+    // When the outside copy holds more solved levels than the text that loaded, the main store
+    // lost data (a cut log, an older file): reads the copy instead. True when it did.
+    bool RestoreLostProgress();
+    // "N solved levels, level L, C coins": what a restored copy holds, for the player.
+    std::string Summary() const;
 
     ISaveLoad& _saveLoad;
+    ISaveLoad* _outsideCopy = nullptr;
     std::vector<ContentUISettings> _contentUISettings;
     std::optional<GameLevelsSettings> _gameLevelsSettings;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -65,11 +66,23 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
     // The older game's records live in the plain store; the first run migrates them.
     _plainStore = std::make_unique<PlainStore>(dataDirectory);
     PlayerData::SetStore(_plainStore.get());
-    _saveStore = std::make_unique<EncryptedStore>(dataDirectory);
+    // A damaged key file is kept aside for a new key: the game stays playable, and what was
+    // sealed with the old key is kept unread.
+    _saveStore = std::make_unique<EncryptedStore>(dataDirectory, std::string_view{}, EncryptedStore::FileName,
+                                                  EncryptedStore::DamagedKey::Replace);
     _saveLoad = std::make_unique<PrefsSaveLoad>(*_saveStore);
+    // The last good copy lives in a file of its own as well, so losing the main file loses no
+    // completed level.
+    _copyStore = std::make_unique<EncryptedStore>(dataDirectory, std::string_view{}, OutsideCopyFileName);
+    _copyLoad = std::make_unique<PrefsSaveLoad>(*_copyStore);
     _player = std::make_unique<PlayerGameModel>(*_saveLoad, _constructorSettings->Contents,
                                                 _gameLevelsSettings.get());
+    _player->SetOutsideCopy(_copyLoad.get());
     _player->Initialize();
+    if (_saveStore->IsReadOnly() || !_saveStore->IsPersistent())
+        Log::Warning(Cat("The progress in ", dataDirectory,
+                         " cannot be saved (the directory cannot be written); it is shown, and what is "
+                         "won in this run is kept only until the game ends"));
     c.BindInstance<ISaveLoad>(_saveLoad.get());
     c.BindInstance(_player.get());
     // The initialize pass loads the model a second time; on the very first run that load is

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace lh {
 
@@ -24,6 +25,9 @@ struct VehiclePartsFactorySettings;
 
 class GameServices {
 public:
+    // The database of the last good copy of the player model, beside the main one.
+    static constexpr std::string_view OutsideCopyFileName = "save-copy.sqlite";
+
     explicit GameServices(const std::filesystem::path& assetsRoot);
     ~GameServices();
     GameServices(const GameServices&) = delete;
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<PlainStore> _plainStore;
     std::unique_ptr<EncryptedStore> _saveStore;
     std::unique_ptr<PrefsSaveLoad> _saveLoad;
+    std::unique_ptr<EncryptedStore> _copyStore;
+    std::unique_ptr<PrefsSaveLoad> _copyLoad;
     std::unique_ptr<PlayerGameModel> _player;
     std::unique_ptr<DiContainer> _container;
 };

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/DataDirLock.h"
 #include "game/base/EventManager.h"
 #include "game/base/EventNames.h"
 #include "game/drawing/DrawLineManager.h"
@@ -104,10 +105,16 @@ std::string MakeTemporaryDataDir() {
     return pattern;
 }
 
-bool ReadPoint(const Json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
+// A number within limit either way (read as double first: a larger one does not fit a float).
+bool ReadNumber(const Json& v, double limit, float& out) {
+    if (!v.is_number() || !(std::abs(v.get<double>()) <= limit)) return false;
+    out = static_cast<float>(v.get<double>());
     return true;
+}
+
+bool ReadPoint(const Json& v, Vec2& out) {
+    return v.is_array() && v.size() == 2 && ReadNumber(v[0], LevelRun::MaxCoordinate, out.x) &&
+           ReadNumber(v[1], LevelRun::MaxCoordinate, out.y);
 }
 
 bool ReadButton(const Json& v, DurectionTruck& out) {
@@ -160,12 +167,11 @@ bool LevelRun::ParseInput(std::string_view text, std::vector<LevelInputStep>& ou
     for (size_t i = 0; i < doc["steps"].size(); ++i) {
         const Json& s = doc["steps"][i];
         const std::string where = Cat("step ", i, ": ");
-        if (!s.is_object() || !s.contains("at") || !s["at"].is_number() || s["at"].get<float>() < 0) {
-            error = where + "needs \"at\", a time in seconds (0 or more)";
+        LevelInputStep step;
+        if (!s.is_object() || !s.contains("at") || !ReadNumber(s["at"], MaxSeconds, step.at) || step.at < 0) {
+            error = Cat(where, "needs \"at\", a time in seconds from 0 to ", MaxSeconds);
             return false;
         }
-        LevelInputStep step;
-        step.at = s["at"].get<float>();
         if (step.at < last) {
             error = where + "times must not decrease";
             return false;
@@ -193,9 +199,8 @@ bool LevelRun::ParseInput(std::string_view text, std::vector<LevelInputStep>& ou
             ok = ReadButton(s["release"], step.button);
         }
         if (!ok) {
-            error = where +
-                    "down and move take [x, y] in world units, up takes true, press and release take "
-                    "\"left\" or \"right\"";
+            error = Cat(where, "down and move take [x, y] in world units (within ", MaxCoordinate,
+                        "), up takes true, press and release take \"left\" or \"right\"");
             return false;
         }
         steps.push_back(step);
@@ -215,14 +220,36 @@ std::vector<int> LevelRun::StepFrames(const std::vector<LevelInputStep>& steps) 
 }
 
 int LevelRun::Run(const LevelRunOptions& options, Json& report) {
-    if (options.level < 1 || options.seconds <= 0) {
-        Log::Error("play: the level number must be 1 or more and the run longer than 0 seconds");
+    if (options.level < 1) {
+        Log::Error("play: the level number must be 1 or more");
         return BadInput;
     }
+    if (!(options.seconds > 0 && options.seconds <= MaxSeconds)) {
+        Log::Error(Cat("play: the run takes more than 0 and at most ", MaxSeconds, " seconds, not ",
+                       options.seconds));
+        return BadInput;
+    }
+    for (const LevelInputStep& step : options.steps)
+        if (!(step.at >= 0 && step.at <= MaxSeconds)) {
+            Log::Error(Cat("play: an input step is at 0 to ", MaxSeconds, " seconds, not ", step.at));
+            return BadInput;
+        }
+    for (const LevelShot& shot : options.shots)
+        if (!(shot.seconds >= 0 && shot.seconds <= MaxSeconds)) {
+            Log::Error(
+                Cat("play: a picture is taken from 0 to ", MaxSeconds, " seconds, not ", shot.seconds));
+            return BadInput;
+        }
     const std::string playScene = ModelsHelper::PlayScene(options.world);
     if (playScene.empty()) return BadInput;
     if (options.levelFile && !std::filesystem::is_regular_file(*options.levelFile)) {
         Log::Error(Cat("play: no level file ", options.levelFile->string()));
+        return BadInput;
+    }
+    if (std::error_code e;
+        options.levelFile && std::filesystem::file_size(*options.levelFile, e) > MaxLevelFileBytes) {
+        Log::Error(Cat("play: the level file ", options.levelFile->string(), " is larger than ",
+                       MaxLevelFileBytes, " bytes"));
         return BadInput;
     }
     const bool temporary = options.dataDir.empty();
@@ -235,6 +262,13 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
 
     int code = Ok;
     {
+        // Another game on the same directory would save over this run's progress, or this run
+        // over its.
+        const DataDirLock lock(dataDir);
+        if (lock.GetState() == DataDirLock::State::Busy) {
+            Log::Error(Cat("play: ", lock.BusyMessage()));
+            return BadInput;
+        }
         // The services outlive the engine: the scene's objects hold on to the player model.
         GameServices services(options.assetsRoot);
         Engine engine;

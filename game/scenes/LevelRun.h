@@ -5,6 +5,7 @@
 // won, stars, coinsGained, seconds, frames, lines (points, mass, gravityScale), events (every
 // bus event with its time; "OnStopDraw" with its point count), truck and cargo (position,
 // velocity).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,17 @@ public:
     static constexpr int Ok = 0;
     static constexpr int BadInput = 2;
     static constexpr int LevelNotLoaded = 3;
+    // Longest run, and latest time of a step or a picture, in seconds.
+    static constexpr float MaxSeconds = 3600;
+    // Largest world coordinate of a finger, either axis.
+    static constexpr float MaxCoordinate = 1e6f;
+    // Largest level file played in place of a numbered level.
+    static constexpr std::uintmax_t MaxLevelFileBytes = 16u << 20;
 
     // Reads an input file's text: {"steps": [{"at": 0.5, "down": [x, y]}, {"at": 0.6, "move": [x, y]},
     // {"at": 1.2, "up": true}, {"at": 2, "press": "left"}, {"at": 6, "release": "left"}]}, times
-    // not decreasing. False with the reason in `error`.
+    // not decreasing and at most MaxSeconds, points within MaxCoordinate. False with the reason
+    // in `error`.
     static bool ParseInput(std::string_view text, std::vector<LevelInputStep>& out, std::string& error);
     // The frame each step is fed in: its time at 60 frames per second, and never the frame of
     // the step before it (steps closer than a frame go to the following frames).

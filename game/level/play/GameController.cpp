@@ -4,6 +4,7 @@
 #include "engine/base/Str.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/analytics/AnalyticsEvents.h"
@@ -90,7 +91,13 @@ void GameController::Start() {
 void GameController::OnLevelLoaded(const PlayLevelLoad& result, double startedAt) {
     const LevelsWorlds world = _playerGameModel->CurrentWorld();
     const int level = _playerGameModel->CurrentLevel;
-    if (result.failed) {
+    // A shape whose numbers the physics refused is left out of the world: the level is not
+    // what it was made to be.
+    const PhysicsWorld* physics = scene().FindSystem<PhysicsWorld>();
+    const int refused = physics ? physics->Refusals() : 0;
+    if (result.failed || refused > 0) {
+        if (refused > 0)
+            Log::Error(Cat("Level ", level, ": ", refused, " of its bodies or shapes were refused"));
         Log::Error(Cat("Level ", level, " of world ", AnalyticsEvents::WorldName(world), " failed to load"));
         _levelLoadFailed = true;
         return;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandFiles.h"
 #include "app/SaveCommand.h"
+#include "engine/store/DataDirLock.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/PrefsSaveLoad.h"
@@ -109,6 +112,8 @@ TEST(SaveCommand, ImportRefusesWhatIsNotAModelAndChangesNothing) {
         {"", "it is empty"},
         {"{\"Coins\":", "parse error"},
         {"{\"Coins\":{\"_defaultValue\":\"many\"}}", "Coins._defaultValue should be an integer"},
+        {"{}", "it has no \"GarageModel\""},
+        {R"({"steps": [{"at": 0.5, "down": [1, 2]}]})", "which every saved progress has"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
@@ -123,6 +128,78 @@ TEST(SaveCommand, ImportRefusesWhatIsNotAModelAndChangesNothing) {
     Result missing = Linehaul({"save", "import", dir.File("absent.json"), "--data-dir", dir.Path()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+TEST(SaveCommand, ImportKeepsTheReplacedProgressAsAnExport) {
+    TestDir from, to;
+    const std::string imported = PlayIn(from.Path());
+    const std::string file = from.File("moved.json");
+    ASSERT_EQ(Linehaul({"save", "export", file, "--data-dir", from.Path()}).code, 0);
+    PlayIn(to.Path());
+    const std::string replaced = PlayIn(to.Path());  // two levels solved here
+    for (int round = 0; round < 2; ++round) {
+        Result r = Linehaul({"save", "import", file, "--data-dir", to.Path()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string says = "The replaced progress is kept in ";
+        const size_t at = r.out.find(says);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string kept = r.out.substr(at + says.size(), r.out.find('\n', at) - at - says.size());
+        // The first import replaced the two levels; the second one replaced the first import.
+        EXPECT_EQ(ReadFile(kept), round == 0 ? replaced : imported) << kept;
+        EXPECT_EQ(Linehaul({"save", "print", "--data-dir", to.Path()}).out, imported + "\n");
+    }
+}
+
+TEST(SaveCommand, ImportWaitsForTheGameThatHoldsTheDirectory) {
+    TestDir from, to;
+    PlayIn(from.Path());
+    const std::string file = from.File("moved.json");
+    ASSERT_EQ(Linehaul({"save", "export", file, "--data-dir", from.Path()}).code, 0);
+    const std::string text = PlayIn(to.Path());
+    {
+        const DataDirLock game(to.Path());
+        Result r = Linehaul({"save", "import", file, "--data-dir", to.Path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("Another Linehaul is using the data directory"), std::string::npos) << r.err;
+        EXPECT_EQ(Linehaul({"save", "print", "--data-dir", to.Path()}).out, text + "\n");
+    }
+    EXPECT_EQ(Linehaul({"save", "import", file, "--data-dir", to.Path()}).code, 0);
+}
+
+TEST(SaveCommand, ImportReadsOnlyRegularFilesOfABoundedSize) {
+    TestDir dir;
+    const std::string text = PlayIn(dir.Path());
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    WriteFile(dir.File("huge.json"), std::string(CommandFiles::MaxSaveBytes + 1, ' '));
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir.File("folder"), "is not a regular file"},
+        {dir.File("huge.json"), "is larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Result r = Linehaul({"save", "import", c.file, "--data-dir", dir.Path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
+        EXPECT_EQ(Linehaul({"save", "print", "--data-dir", dir.Path()}).out, text + "\n");
+    }
+}
+
+TEST(SaveCommand, AnExportThatCannotBeWrittenFails) {
+    TestDir dir;
+    PlayIn(dir.Path());
+    for (const std::string& file : {std::string("/dev/full"), dir.File("no/such/folder/out.json")}) {
+        Result r = Linehaul({"save", "export", file, "--data-dir", dir.Path()});
+        EXPECT_EQ(r.code, 2) << file;
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    }
 }
 
 TEST(SaveCommand, ReadingFailsClearlyWithoutAUsableSave) {

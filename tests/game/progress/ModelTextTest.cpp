@@ -162,7 +162,14 @@ TEST_F(ModelTest, TextsThatAreNotModelTextsChangeNothing) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     EXPECT_TRUE(PlayerGameModel::IsModelText(kRichText));
-    EXPECT_TRUE(PlayerGameModel::IsModelText("{}"));
+    // Reading keeps the fields a text lacks, but only a whole saved text counts as one.
+    EXPECT_TRUE(MakeModel()->Deserialize("{}"));
+    for (const char* partial :
+         {"{}", R"({"steps": [{"at": 1, "up": true}]})", R"({"Coins": {"_defaultValue": 5}})"}) {
+        std::string error;
+        EXPECT_FALSE(PlayerGameModel::IsModelText(partial, &error)) << partial;
+        EXPECT_NE(error.find("which every saved progress has"), std::string::npos) << error;
+    }
 }
 
 TEST_F(ModelTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -41,6 +42,10 @@ TEST(LevelRun, RefusesMalformedInput) {
         R"({"steps": [{"at": 1, "down": [0, 0], "up": true}]})",
         R"({"steps": [{"at": 1, "jump": true}]})",
         R"({"steps": [{"at": 2, "up": true}, {"at": 1, "up": true}]})",
+        R"({"steps": [{"at": 1e10, "up": true}]})",
+        R"({"steps": [{"at": 1e39, "up": true}]})",
+        R"({"steps": [{"at": 1, "down": [3e38, 0]}]})",
+        R"({"steps": [{"at": 1, "move": [0, -1e7]}]})",
     };
     for (const char* text : cases) {
         std::vector<LevelInputStep> steps;
@@ -113,6 +118,19 @@ TEST(LevelRun, RefusesBadOptions) {
     LevelRunOptions o = Options(0);
     Json report;
     EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
+    // Run lengths, step and picture times that are no number of seconds within an hour.
+    for (float bad : {std::nanf(""), 1e10f, 0.0f, -1.0f}) {
+        o = Options();
+        o.seconds = bad;
+        EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput) << bad;
+        o = Options();
+        o.steps.resize(1);
+        o.steps[0].at = bad == 0 ? 3601 : bad;
+        EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput) << bad;
+        o = Options();
+        o.shots = {{"x.png", bad == 0 ? 3601 : bad}};
+        EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput) << bad;
+    }
     o = Options();
     o.world = LevelsWorlds::sQuest;  // no play scene
     EXPECT_EQ(LevelRun::Run(o, report), LevelRun::BadInput);
