@@ -23,7 +23,7 @@ ConsentDialog* ConsentDialog::Create(Scene& scene, Form form, bool accepted) {
     kit.AddImage(shade, Color::Black().WithAlpha(0.6f), ImageShape::Rect);
     shade->gameObject().AddComponent<CanvasGroup>();
 
-    RectTransform* panel = kit.AddRect("Panel", shade->transform(), {0.5f, 0.5f}, {0, 0}, {1180, 700});
+    RectTransform* panel = kit.AddRect("Panel", shade->transform(), {0.5f, 0.5f}, {0, 0}, {1180, 760});
     Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
     back->outlineColor = kit.style.ink;

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/AdsInitialization.h"
+#include "game/ads/PrivacyOptionsButton.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
 #include "game/navigation/DebugController.h"
@@ -98,12 +101,12 @@ Toggle* AddSwitch(Scene& scene, Transform& panel, const char* name, float y, con
     return toggle;
 }
 
-SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
+SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInitialization* ads) {
     const Widgets kit(scene);
     RectTransform* root = kit.AddStretched("SettingsDialog", canvas);
     kit.AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     root->gameObject().AddComponent<CanvasGroup>();
-    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 600});
+    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 680});
     Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
     back->outlineColor = kit.style.ink;
@@ -114,6 +117,11 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
     Toggle* sound = AddSwitch(scene, p, "Sound", -350, GameText::Get("settings.sound", "Sound"));
     Button* close =
         kit.AddButton("Close", p, {1, 1}, {30, 30}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
+    // Shown only where the consent service requires privacy options.
+    Button* privacy = kit.AddButton("PrivacyOptions", p, {0.5f, 0}, {0, 40}, {460, 100},
+                                    GameText::Get("privacy.button", "Privacy options"), kit.style.paper,
+                                    kit.style.ink, 46);
+    privacy->gameObject().AddComponent<PrivacyOptionsButton>()->Initialize(ads);
 
     auto* view = root->gameObject().AddComponent<SettingsDialogView>();
     view->SetCloseButton(close);
@@ -123,7 +131,7 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
 
 DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     const Widgets kit(scene);
-    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 560});
+    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 920});
     kit.AddImage(panel, kit.style.panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
     Transform& p = panel->transform();
     auto* debug = scene.CreateGameObject("DebugController")->AddComponent<DebugController>();
@@ -136,6 +144,15 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     Button* levels = kit.AddButton("OpenAllLevels", p, {0.5f, 1}, {0, -270}, {480, 100},
                                    GameText::Get("debug.levels", "Open all levels"));
     levels->OnClick.Add([debug] { debug->OpenAllLevels(); });
+    Button* rewarded = kit.AddButton("OpenRewarded", p, {0.5f, 1}, {0, -390}, {480, 100},
+                                     GameText::Get("debug.rewarded", "Rewarded ad"));
+    rewarded->OnClick.Add([debug] { debug->OpenRewarded(); });
+    Button* interstitial = kit.AddButton("OpenInterstitial", p, {0.5f, 1}, {0, -510}, {480, 100},
+                                         GameText::Get("debug.interstitial", "Interstitial ad"));
+    interstitial->OnClick.Add([debug] { debug->OpenInterstitial(); });
+    Button* consent = kit.AddButton("ResetConsent", p, {0.5f, 1}, {0, -630}, {480, 100},
+                                    GameText::Get("debug.consent", "Reset consent"));
+    consent->OnClick.Add([debug] { debug->ResetConsent(); });
     RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 40}, {480, 120});
     Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
@@ -176,7 +193,8 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
                       GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
     DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
-    SettingsDialogView* settings = BuildSettingsDialog(scene, canvas);
+    SettingsDialogView* settings =
+        BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings});
     auto* ui = canvas.gameObject().AddComponent<LobbyUI>();
