@@ -38,13 +38,15 @@ has_color() {
 expect_color() {
     has_color "$@" || fail "$1 does not show #$4 at canvas ($2, $3)"
 }
-# Starts the game in a language, plays the lobby's level 1 and drives off its right edge.
+# Starts the game in a language (answering the consent form when given "first"), plays the
+# lobby's level 1 and drives off its right edge.
 lose_level() {
     # shellcheck disable=SC2086
     lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --lang "$1" ${FAIL_BANNER_ARGS:-}
     lh_find_window
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     sleep 1.5
+    [ "${2:-}" = first ] && lh_accept_consent # the first start asks for consent
     xdotool mousemove --window "$WID" "$(wx 680)" "$(wy 630)" click 1 # play
     sleep 2
     shot "level-$1"
@@ -59,7 +61,7 @@ lose_level() {
     expect_color "banner-$1" 885 135 FFC83D # the restart button, glowing
 }
 
-lose_level en
+lose_level en first
 xdotool key r
 sleep 2
 shot restarted

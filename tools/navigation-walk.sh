@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks through the menus in a real window (under Xvfb when there is no display) and keeps a
-# screenshot of every screen: the lobby, its settings dialog, the world map, the level slider
+# screenshot of every screen: the consent form of the first start (accepted), the lobby, its settings dialog, the world map, the level slider
 # of the first world, level 1, its bridge drawn with the mouse, the truck driven with the arrow
 # keys to the win dialog, Next to level 2 and the way home from it to the slider; then the lobby
 # once more in Russian. Each screen is checked by a colour only it shows; the Russian lobby must differ
@@ -60,6 +60,9 @@ open_game() {
 }
 
 open_game en
+shot consent
+expect_color consent 1210 275 2E9E5B # the consent form's Accept button
+lh_accept_consent
 shot lobby-en
 expect_color lobby-en 680 630 2E9E5B # the play button
 click 1815 975 # settings
@@ -138,5 +141,5 @@ CROP="$(wx 1280)x$(($(wy 230) - $(wy 715)))+$(($(wx 320) + X))+$(($(wy 715) + Y)
 DIFF=$(compare -metric AE "$DATA/labels-en.png" "$DATA/labels-ru.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 2000 ] 2>/dev/null || fail "the Russian lobby looks like the English one ($DIFF pixels differ)"
 lh_close_app
-echo "OK: screenshots in $OUT (lobby-en, settings, worlds, levels, level1, bridge, win, level2, levels-again,"
+echo "OK: screenshots in $OUT (consent, lobby-en, settings, worlds, levels, level1, bridge, win, level2, levels-again,"
 echo "    lobby-ru)"

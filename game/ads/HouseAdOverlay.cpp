@@ -24,9 +24,10 @@ HouseAdOverlay* HouseAdOverlay::Open(Scene& scene, Options options) {
     // Blocks every touch to the screen below.
     kit.AddImage(kit.AddStretched("Shade", canvas), kit.style.ink.WithAlpha(0.94f), ImageShape::Rect);
 
-    RectTransform* tag = kit.AddRect("Tag", canvas, {0, 1}, {40, -40}, {300, 90});
+    RectTransform* tag = kit.AddRect("Tag", canvas, {0, 1}, {40, -40}, {400, 90});
     kit.AddImage(tag, kit.style.gold, ImageShape::RoundedRect, 45)->raycastTarget = false;
-    kit.AddLabel(tag->transform(), GameText::Get("ads.tag", "AD · Linehaul"), 44, kit.style.ink);
+    RectTransform* tagText = kit.AddStretched("Text", tag->transform(), 24);
+    kit.AddLabel(tagText->transform(), GameText::Get("ads.tag", "AD · Linehaul"), 40, kit.style.ink)->bestFit = true;
 
     RectTransform* cardRect = kit.AddRect("CardFrame", canvas, {0.5f, 0.5f}, {0, -10}, {1300, 640});
     HouseAdCards::Build(kit, cardRect->transform(), options.card);

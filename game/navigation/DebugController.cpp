@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsInitialization.h"
+#include "game/ads/AdsSettings.h"
 #include "game/ads/IInterstitial.h"
 #include "game/ads/IRewarded.h"
 #include "game/analytics/AnalyticsEvents.h"
@@ -28,10 +29,12 @@ void DebugController::SetParts(GameObject* panel, Text* message) {
     _messageText = message;
 }
 
-void DebugController::SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads) {
+void DebugController::SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads,
+                             AdsSettings* settings) {
     _rewarded = rewarded;
     _interstitial = interstitial;
     _ads = ads;
+    _adsSettings = settings;
 }
 
 void DebugController::Update() {
@@ -67,6 +70,12 @@ void DebugController::ResetConsent() {
     if (!_ads) return;
     _ads->ResetConsent();
     Report("Consent reset: asked at the next start");
+}
+
+void DebugController::ShortenAdPeriod() {
+    if (!_adsSettings) return;
+    _adsSettings->_interstitialPeriod = ShortAdPeriod;
+    Report(Cat("Interstitial period: ", static_cast<int>(ShortAdPeriod), " s"));
 }
 
 void DebugController::OpenAllWorlds() {

@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's developer panel: shortcuts for testing (coins, all worlds, all levels, a rewarded
-// or an interstitial ad, the consent answer forgotten). F12 shows and hides its panel. The
+// or an interstitial ad, the consent answer forgotten, a short interstitial period for trying
+// the level interstitials). F12 shows and hides its panel. The
 // seven-day shortcuts come with that service.
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace lh {
 
 class AdsInitialization;
+struct AdsSettings;
 class GameObject;
 class IInterstitial;
 class IRewarded;
@@ -22,8 +24,8 @@ class DebugController : public Component {
 public:
     // Hands in the model (required) and the level settings (may be null); both must outlive the panel.
     void Construct(PlayerGameModel* playerGameModel, const LevelsSettings* levelsSettings);
-    // Hands in the ad services (each may be null); they must outlive the panel.
-    void SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads);
+    // Hands in the ad services and settings (each may be null); they must outlive the panel.
+    void SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads, AdsSettings* settings);
     // The panel F12 toggles and the text that reports each action.
     void SetParts(GameObject* panel, Text* message);
 
@@ -42,6 +44,9 @@ public:
     void OpenInterstitial();
     // Forgets the stored consent answer: the next start asks again.
     void ResetConsent();
+    // Level scenes opened from now on in this run show interstitials after ShortAdPeriod seconds.
+    void ShortenAdPeriod();
+    static constexpr float ShortAdPeriod = 10;
 
     // What the last action did.
     const std::string& Message() const { return _message; }
@@ -57,6 +62,7 @@ private:
     IRewarded* _rewarded = nullptr;
     IInterstitial* _interstitial = nullptr;
     AdsInitialization* _ads = nullptr;
+    AdsSettings* _adsSettings = nullptr;
     Ref<GameObject> _panel;
     Ref<Text> _messageText;
     std::string _message;

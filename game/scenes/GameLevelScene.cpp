@@ -279,7 +279,7 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     WinDialog::Parts parts;
     parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
     parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 0}, {440, 250}, {300, 100},
+    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 0}, {440, 250}, {300, 88},
                                                    "▶ x2", kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);
     go->SetActive(false);

@@ -131,7 +131,7 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInit
 
 DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     const Widgets kit(scene);
-    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 920});
+    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 1000});
     kit.AddImage(panel, kit.style.panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
     Transform& p = panel->transform();
     auto* debug = scene.CreateGameObject("DebugController")->AddComponent<DebugController>();
@@ -153,7 +153,10 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     Button* consent = kit.AddButton("ResetConsent", p, {0.5f, 1}, {0, -630}, {480, 100},
                                     GameText::Get("debug.consent", "Reset consent"));
     consent->OnClick.Add([debug] { debug->ResetConsent(); });
-    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 40}, {480, 120});
+    Button* period = kit.AddButton("ShortAdPeriod", p, {0.5f, 1}, {0, -750}, {480, 100},
+                                   GameText::Get("debug.ad_period", "Ads every 10 s"));
+    period->OnClick.Add([debug] { debug->ShortenAdPeriod(); });
+    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 20}, {480, 100});
     Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
     panel->gameObject().SetActive(false);
