@@ -55,7 +55,8 @@ void AdsButton::ShowAds() {
         if (button && button->_isShowing && button->_show == show) button->OnShowEnded(isSuccess);
     };
     _rewarded->Show(
-        _placementId, [ended](const std::string&) { ended(true); }, [ended](const std::string&) { ended(false); });
+        _placementId, [ended](const std::string&) { ended(true); },
+        [ended](const std::string&) { ended(false); });
 }
 
 void AdsButton::OnShowEnded(bool isSuccess) {

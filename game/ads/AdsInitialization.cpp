@@ -73,12 +73,13 @@ bool AdsInitialization::IsPrivacyOptionsRequired() const {
 }
 
 void AdsInitialization::ShowPrivacyOptionsForm(std::function<void()> onClosed) {
-    _consent.ShowPrivacyOptionsForm([this, onClosed = std::move(onClosed)](const std::optional<std::string>& error) {
-        if (error) Log::Warning("Privacy options form error: " + *error);
-        OnConsentUpdated();
-        if (_consent.CanRequestAds()) InitializeMobileAds();
-        if (onClosed) onClosed();
-    });
+    _consent.ShowPrivacyOptionsForm(
+        [this, onClosed = std::move(onClosed)](const std::optional<std::string>& error) {
+            if (error) Log::Warning("Privacy options form error: " + *error);
+            OnConsentUpdated();
+            if (_consent.CanRequestAds()) InitializeMobileAds();
+            if (onClosed) onClosed();
+        });
 }
 
 void AdsInitialization::ResetConsent() {

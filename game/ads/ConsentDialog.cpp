@@ -43,10 +43,11 @@ ConsentDialog* ConsentDialog::Create(Scene& scene, Form form, bool accepted) {
                  72, kit.style.gold)
         ->bestFit = true;
     RectTransform* message = kit.AddRect("Message", p, {0.5f, 1}, {0, -285}, {1040, 230});
-    std::string text = GameText::Get("consent.text",
-                                     "Linehaul shows ads to stay free. May the ads use data about how you play "
-                                     "to pick what they show? You can change your answer any time in the "
-                                     "settings.");
+    std::string text =
+        GameText::Get("consent.text",
+                      "Linehaul shows ads to stay free. May the ads use data about how you play "
+                      "to pick what they show? You can change your answer any time in the "
+                      "settings.");
     if (options)
         text += "\n" + (accepted ? GameText::Get("privacy.current_accepted", "Your answer now: accepted.")
                                  : GameText::Get("privacy.current_rejected", "Your answer now: rejected."));
@@ -54,10 +55,12 @@ ConsentDialog* ConsentDialog::Create(Scene& scene, Form form, bool accepted) {
     body->wrap = true;
     body->bestFit = true;
 
-    Button* reject = kit.AddButton("Reject", p, {0.5f, 0}, {-250, 50}, {420, 130},
-                                   GameText::Get("consent.reject", "Reject"), kit.style.paper, kit.style.ink, 56);
-    Button* accept = kit.AddButton("Accept", p, {0.5f, 0}, {250, 50}, {420, 130},
-                                   GameText::Get("consent.accept", "Accept"), kit.style.accent, Color::White(), 56);
+    Button* reject =
+        kit.AddButton("Reject", p, {0.5f, 0}, {-250, 50}, {420, 130},
+                      GameText::Get("consent.reject", "Reject"), kit.style.paper, kit.style.ink, 56);
+    Button* accept =
+        kit.AddButton("Accept", p, {0.5f, 0}, {250, 50}, {420, 130},
+                      GameText::Get("consent.accept", "Accept"), kit.style.accent, Color::White(), 56);
 
     auto* dialog = shade->gameObject().AddComponent<ConsentDialog>();
     dialog->SetDialogName(std::string(Name));

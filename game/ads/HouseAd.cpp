@@ -31,7 +31,8 @@ void HouseAd::Show(std::function<void()> onReward) {
     HouseAdOverlay::Options options;
     options.rewarded = rewarded;
     options.card = _card;
-    options.seconds = rewarded ? _sdk.Settings()._houseRewardedSeconds : _sdk.Settings()._houseInterstitialSeconds;
+    options.seconds =
+        rewarded ? _sdk.Settings()._houseRewardedSeconds : _sdk.Settings()._houseInterstitialSeconds;
     options.onReward = [this, onReward = std::move(onReward)] {
         Post([onReward](HouseAd&) {
             if (onReward) onReward();

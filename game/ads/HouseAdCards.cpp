@@ -10,7 +10,8 @@ namespace {
 
 Image* Shape(const Widgets& kit, Transform& parent, Vec2 offset, Vec2 size, Color color, ImageShape shape,
              float radius = 16) {
-    Image* image = kit.AddImage(kit.AddRect("Shape", parent, {0.5f, 0.5f}, offset, size), color, shape, radius);
+    Image* image =
+        kit.AddImage(kit.AddRect("Shape", parent, {0.5f, 0.5f}, offset, size), color, shape, radius);
     image->raycastTarget = false;
     image->outlineWidth = 5;
     image->outlineColor = kit.style.ink;
@@ -63,8 +64,9 @@ const Card kCards[HouseAdCards::Count] = {
     {"worlds", "Three worlds to haul through",
      "Drive over the hills, sink lines under water and steer with engines in space.", Color::Hex(0x247BA0),
      WorldsPicture},
-    {"daily", "Come back every day", "Seven days of rewards in a row: the longer the streak, the bigger the gift.",
-     Color::Hex(0xC7613A), DailyPicture},
+    {"daily", "Come back every day",
+     "Seven days of rewards in a row: the longer the streak, the bigger the gift.", Color::Hex(0xC7613A),
+     DailyPicture},
 };
 
 }  // namespace
@@ -83,9 +85,8 @@ void HouseAdCards::Build(const Widgets& kit, Transform& parent, int index) {
 
     const std::string prefix = std::string("ads.card.") + card.key;
     RectTransform* title = kit.AddRect("Title", p, {1, 1}, {-50, -70}, {560, 200});
-    Text* titleText =
-        kit.AddLabel(title->transform(), GameText::Get(prefix + ".title", card.title), 72, Color::White(),
-                     TextAnchor::UpperLeft);
+    Text* titleText = kit.AddLabel(title->transform(), GameText::Get(prefix + ".title", card.title), 72,
+                                   Color::White(), TextAnchor::UpperLeft);
     titleText->wrap = true;
     titleText->bestFit = true;
     RectTransform* text = kit.AddRect("Text", p, {1, 1}, {-50, -300}, {560, 220});

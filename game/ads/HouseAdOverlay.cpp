@@ -27,7 +27,8 @@ HouseAdOverlay* HouseAdOverlay::Open(Scene& scene, Options options) {
     RectTransform* tag = kit.AddRect("Tag", canvas, {0, 1}, {40, -40}, {400, 90});
     kit.AddImage(tag, kit.style.gold, ImageShape::RoundedRect, 45)->raycastTarget = false;
     RectTransform* tagText = kit.AddStretched("Text", tag->transform(), 24);
-    kit.AddLabel(tagText->transform(), GameText::Get("ads.tag", "AD · Linehaul"), 40, kit.style.ink)->bestFit = true;
+    kit.AddLabel(tagText->transform(), GameText::Get("ads.tag", "AD · Linehaul"), 40, kit.style.ink)
+        ->bestFit = true;
 
     RectTransform* cardRect = kit.AddRect("CardFrame", canvas, {0.5f, 0.5f}, {0, -10}, {1300, 640});
     HouseAdCards::Build(kit, cardRect->transform(), options.card);
@@ -48,8 +49,9 @@ HouseAdOverlay* HouseAdOverlay::Open(Scene& scene, Options options) {
     close->gameObject().SetActive(false);
     Button* skip = nullptr;
     if (options.rewarded)
-        skip = kit.AddButton("Skip", canvas, {1, 0}, {-40, 40}, {420, 110},
-                             GameText::Get("ads.skip", "Skip (no reward)"), kit.style.muted, Color::White(), 42);
+        skip =
+            kit.AddButton("Skip", canvas, {1, 0}, {-40, 40}, {420, 110},
+                          GameText::Get("ads.skip", "Skip (no reward)"), kit.style.muted, Color::White(), 42);
 
     auto* overlay = root->AddComponent<HouseAdOverlay>();
     overlay->_options = std::move(options);

@@ -6,7 +6,8 @@
 
 namespace lh {
 
-HouseAdsSdk::HouseAdsSdk(Engine& engine, const AdsSettings& settings) : _engine(engine), _settings(settings) {}
+HouseAdsSdk::HouseAdsSdk(Engine& engine, const AdsSettings& settings)
+    : _engine(engine), _settings(settings) {}
 
 HouseAdsSdk::~HouseAdsSdk() = default;
 

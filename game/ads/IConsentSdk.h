@@ -24,7 +24,8 @@ public:
 
     virtual ~IConsentSdk() = default;
 
-    virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion onUpdated) = 0;
+    virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                          Completion onUpdated) = 0;
     // True when the user's answer (or the region) allows ad requests.
     virtual bool CanRequestAds() const = 0;
     // Shows the consent form when the user has to answer; dismissed at once otherwise.

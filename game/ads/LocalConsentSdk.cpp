@@ -28,7 +28,8 @@ bool LocalConsentSdk::IsConsentRequired() const {
     return _regionRequiresConsent;
 }
 
-void LocalConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion onUpdated) {
+void LocalConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                               Completion onUpdated) {
     if (parameters.debugGeography == ConsentDebugGeography::Eea) _regionRequiresConsent = true;
     if (parameters.debugGeography == ConsentDebugGeography::NotEea) _regionRequiresConsent = false;
     _calls.Post([onUpdated = std::move(onUpdated)] {

@@ -36,8 +36,8 @@ void ControllersInstallers::operator()(DiContainer& c) const {
     if (DebugController* debug = _debugController.Get()) {
         c.BindInstance(debug);
         debug->Construct(model, c.TryResolve<LevelsSettings>());
-        debug->SetAds(c.TryResolve<IRewarded>(), c.TryResolve<IInterstitial>(), c.TryResolve<AdsInitialization>(),
-                      c.TryResolve<AdsSettings>());
+        debug->SetAds(c.TryResolve<IRewarded>(), c.TryResolve<IInterstitial>(),
+                      c.TryResolve<AdsInitialization>(), c.TryResolve<AdsSettings>());
     }
 }
 

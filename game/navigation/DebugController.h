@@ -25,7 +25,8 @@ public:
     // Hands in the model (required) and the level settings (may be null); both must outlive the panel.
     void Construct(PlayerGameModel* playerGameModel, const LevelsSettings* levelsSettings);
     // Hands in the ad services and settings (each may be null); they must outlive the panel.
-    void SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads, AdsSettings* settings);
+    void SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads,
+                AdsSettings* settings);
     // The panel F12 toggles and the text that reports each action.
     void SetParts(GameObject* panel, Text* message);
 

@@ -114,22 +114,24 @@ void SystemsInstaller::InstallAds(lh::DiContainer& c) {
          return std::make_shared<HouseAdsSdk>(_engine, settings);
      }).As<IAdsSdk>();
     c.BindSingle<LocalConsentSdk>([this, &settings](lh::DiContainer&) {
-         return std::make_shared<LocalConsentSdk>(_engine, PlayerData::Store(), settings._houseConsentRequired);
+         return std::make_shared<LocalConsentSdk>(_engine, PlayerData::Store(),
+                                                  settings._houseConsentRequired);
      }).As<IConsentSdk>();
     c.BindSingle<AdsInitialization>([&settings](lh::DiContainer& d) {
-         return std::make_shared<AdsInitialization>(*d.Resolve<IAdsSdk>(), *d.Resolve<IConsentSdk>(), settings,
-                                                    kDebugBuild);
+         return std::make_shared<AdsInitialization>(*d.Resolve<IAdsSdk>(), *d.Resolve<IConsentSdk>(),
+                                                    settings, kDebugBuild);
      }).WithExecutionOrder(-100);
     Time& time = _engine.time();
     auto now = [&time] { return time.RealtimeSinceStartup(); };
     c.BindSingle<RewardedAdService>([this, &settings, now](lh::DiContainer& d) {
          return std::make_shared<RewardedAdService>(*d.Resolve<IAdsSdk>(), *d.Resolve<AdsInitialization>(),
-                                                    settings.RewardedId(kDebugBuild), _analyticsSdk.get(), now);
+                                                    settings.RewardedId(kDebugBuild), _analyticsSdk.get(),
+                                                    now);
      }).As<IRewarded>();
     c.BindSingle<InterstitialAdService>([this, &settings, now](lh::DiContainer& d) {
-         return std::make_shared<InterstitialAdService>(*d.Resolve<IAdsSdk>(), *d.Resolve<AdsInitialization>(),
-                                                        settings.InterstitialId(kDebugBuild), _analyticsSdk.get(),
-                                                        now);
+         return std::make_shared<InterstitialAdService>(
+             *d.Resolve<IAdsSdk>(), *d.Resolve<AdsInitialization>(), settings.InterstitialId(kDebugBuild),
+             _analyticsSdk.get(), now);
      }).As<IInterstitial>();
 }
 

@@ -53,9 +53,9 @@ public:
     // service (and the event log as LegacyAnalytics' service until the installer goes), the ad
     // settings, the house-ads network (IAdsSdk) and local consent service (IConsentSdk),
     // AdsInitialization (initialized before every other service), RewardedAdService (IRewarded)
-    // and InterstitialAdService (IInterstitial), SoundManager, the language manager and Localizator, the worlds settings. The
-    // analytics controller and the consent service take the older records' plain store, which
-    // must be bound (PlayerData::SetStore) before the container's initialize pass.
+    // and InterstitialAdService (IInterstitial), SoundManager, the language manager and Localizator, the
+    // worlds settings. The analytics controller and the consent service take the older records' plain store,
+    // which must be bound (PlayerData::SetStore) before the container's initialize pass.
     void Install(lh::DiContainer& container);
 
     LanguageManager& Languages() { return *_languages; }

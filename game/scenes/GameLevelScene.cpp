@@ -279,8 +279,8 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     WinDialog::Parts parts;
     parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
     parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 0}, {440, 250}, {300, 88},
-                                                   "▶ x2", kit.style.gold, kit.style.ink, 56);
+    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 0}, {440, 250}, {300, 88}, "▶ x2",
+                                                   kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);
     go->SetActive(false);
     return dialog;
@@ -310,9 +310,9 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
 
     GameObject* context = scene.CreateGameObject("SceneContext");
     context->AddComponent<SceneContext>(
-        app, std::vector<Installer>{PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui),
-                                    WorldOpenProgressInstaller(),
-                                    [ui, &scene](DiContainer& c) { PlaySceneAdsController::Bind(c, ui, scene.engine()); }});
+        app, std::vector<Installer>{
+                 PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui), WorldOpenProgressInstaller(),
+                 [ui, &scene](DiContainer& c) { PlaySceneAdsController::Bind(c, ui, scene.engine()); }});
     scene.EndBatch();
 }
 

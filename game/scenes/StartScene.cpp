@@ -118,9 +118,9 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInit
     Button* close =
         kit.AddButton("Close", p, {1, 1}, {30, 30}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
     // Shown only where the consent service requires privacy options.
-    Button* privacy = kit.AddButton("PrivacyOptions", p, {0.5f, 0}, {0, 40}, {460, 100},
-                                    GameText::Get("privacy.button", "Privacy options"), kit.style.paper,
-                                    kit.style.ink, 46);
+    Button* privacy =
+        kit.AddButton("PrivacyOptions", p, {0.5f, 0}, {0, 40}, {460, 100},
+                      GameText::Get("privacy.button", "Privacy options"), kit.style.paper, kit.style.ink, 46);
     privacy->gameObject().AddComponent<PrivacyOptionsButton>()->Initialize(ads);
 
     auto* view = root->gameObject().AddComponent<SettingsDialogView>();

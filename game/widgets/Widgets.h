@@ -44,8 +44,8 @@ public:
     // fill, label colour and label size default to the style's. B is Button or a kind of it.
     template <class B = Button>
     B* AddButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
-                 const std::string& label, std::optional<Color> fill = {}, std::optional<Color> labelColor = {},
-                 float labelSize = 0) const {
+                 const std::string& label, std::optional<Color> fill = {},
+                 std::optional<Color> labelColor = {}, float labelSize = 0) const {
         Image* face = AddButtonFace(name, parent, anchor, offset, size, label, fill, labelColor, labelSize);
         auto* button = face->gameObject().AddComponent<B>();
         button->targetGraphic = face;

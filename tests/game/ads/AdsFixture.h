@@ -44,12 +44,13 @@ public:
     void SetCustomDimension01(std::string_view) override {}
     void DesignEvent(std::string_view id) override { designs.emplace_back(id); }
     void DesignEvent(std::string_view id, float) override { designs.emplace_back(id); }
-    void ProgressionEvent(ProgressionStatus, std::string_view, std::string_view, std::string_view, std::optional<int>,
-                          const AnalyticsFields&) override {}
-    void ResourceEvent(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType,
-                       std::string_view itemId) override {
+    void ProgressionEvent(ProgressionStatus, std::string_view, std::string_view, std::string_view,
+                          std::optional<int>, const AnalyticsFields&) override {}
+    void ResourceEvent(ResourceFlowType flow, std::string_view currency, float amount,
+                       std::string_view itemType, std::string_view itemId) override {
         resources.push_back(std::string(NameOf(flow)) + ":" + std::string(currency) + ":" +
-                            std::to_string(int(amount)) + ":" + std::string(itemType) + ":" + std::string(itemId));
+                            std::to_string(int(amount)) + ":" + std::string(itemType) + ":" +
+                            std::string(itemId));
     }
     void AdEvent(AdAction action, AdType type, std::string_view, std::string_view placement) override {
         ads.push_back({action, type, std::string(placement), std::nullopt});
@@ -99,7 +100,8 @@ protected:
         init = std::make_unique<AdsInitialization>(*house, *consent, settings, false);
         auto clock = [this] { return now; };
         rewarded = std::make_unique<RewardedAdService>(*house, *init, RewardedUnit, &analytics, clock);
-        interstitial = std::make_unique<InterstitialAdService>(*house, *init, InterstitialUnit, &analytics, clock);
+        interstitial =
+            std::make_unique<InterstitialAdService>(*house, *init, InterstitialUnit, &analytics, clock);
         init->Initialize();
         rewarded->Initialize();
         interstitial->Initialize();

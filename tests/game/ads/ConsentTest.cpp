@@ -94,9 +94,10 @@ TEST_P(PrivacyButton, ShownOnlyWhenRequired) {
     house = std::make_unique<HouseAdsSdk>(harness.engine(), settings);
     consent = std::make_unique<LocalConsentSdk>(harness.engine(), &plain, c.consentRequired);
     init = std::make_unique<AdsInitialization>(*house, *consent, settings, true);
-    rewarded = std::make_unique<RewardedAdService>(*house, *init, RewardedUnit, &analytics, [this] { return now; });
-    interstitial =
-        std::make_unique<InterstitialAdService>(*house, *init, InterstitialUnit, &analytics, [this] { return now; });
+    rewarded =
+        std::make_unique<RewardedAdService>(*house, *init, RewardedUnit, &analytics, [this] { return now; });
+    interstitial = std::make_unique<InterstitialAdService>(*house, *init, InterstitialUnit, &analytics,
+                                                           [this] { return now; });
     const Widgets kit(harness.scene());
     Transform& canvas = kit.CreateCanvas(Color::Black());
     Button* button = kit.AddButton("Privacy", canvas, {0.5f, 0.5f}, {0, 0}, {400, 100}, "Privacy");

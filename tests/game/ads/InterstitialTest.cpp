@@ -46,7 +46,8 @@ TEST_F(AdsTest, AnInterstitialFailingToShowClosesWhenTheFailureArrives) {
     EXPECT_EQ(closed, 0);
     Frames(2);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(analytics.ads.back(), (Ad{AdAction::FailedShow, AdType::Interstitial, "LevelHome", AdError::Undefined}));
+    EXPECT_EQ(analytics.ads.back(),
+              (Ad{AdAction::FailedShow, AdType::Interstitial, "LevelHome", AdError::Undefined}));
 }
 
 TEST_F(AdsTest, TheInterstitialWatchdogClosesAShowThatNeverEnds) {

@@ -90,8 +90,9 @@ TEST_P(InterstitialPeriod, MoreThanOnePeriodAfterTheLastShowsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterstitialPeriod,
-                         testing::Values(PeriodCase{10, false}, PeriodCase{299, false}, PeriodCase{300, false},
-                                         PeriodCase{300.5, true}, PeriodCase{301, true}, PeriodCase{5000, true}));
+                         testing::Values(PeriodCase{10, false}, PeriodCase{299, false},
+                                         PeriodCase{300, false}, PeriodCase{300.5, true},
+                                         PeriodCase{301, true}, PeriodCase{5000, true}));
 
 TEST_F(PlaySceneAds, ThePeriodCountsFromTheLastShowAcrossLevelScenes) {
     auto first = Controller();

@@ -51,7 +51,8 @@ TEST_P(RewardedCountdown, SuccessOnlyOnceTheCountdownEnded) {
     ASSERT_NE(overlay, nullptr);
     Seconds(c.watchSeconds);
     if (c.closeWithSkip) {
-        ASSERT_TRUE(overlay->SkipButton()->gameObject().ActiveInHierarchy()) << "Skip shows during the countdown";
+        ASSERT_TRUE(overlay->SkipButton()->gameObject().ActiveInHierarchy())
+            << "Skip shows during the countdown";
         EXPECT_FALSE(overlay->CloseButton()->gameObject().ActiveInHierarchy());
         Click(overlay->SkipButton());
     } else {
@@ -112,15 +113,18 @@ TEST_F(AdsTest, AShowFailureFailsWithTheUnspecifiedKind) {
     Frames(2);
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"failed:Help"});
-    EXPECT_EQ(analytics.ads.back(), (Ad{AdAction::FailedShow, AdType::RewardedVideo, "Help", AdError::Undefined}));
+    EXPECT_EQ(analytics.ads.back(),
+              (Ad{AdAction::FailedShow, AdType::RewardedVideo, "Help", AdError::Undefined}));
 }
 
 TEST_F(AdsTest, AShowWhileOneShowsIsIgnoredWithoutCallbacks) {
     Start();
     Frames(3);
     int first = 0, second = 0;
-    rewarded->Show("WinX2Coins", [&](const std::string&) { ++first; }, [&](const std::string&) { ++first; });
-    rewarded->Show("Help", [&](const std::string&) { ++second; }, [&](const std::string&) { ++second; });
+    rewarded->Show(
+        "WinX2Coins", [&](const std::string&) { ++first; }, [&](const std::string&) { ++first; });
+    rewarded->Show(
+        "Help", [&](const std::string&) { ++second; }, [&](const std::string&) { ++second; });
     Seconds(5.2f);
     Click(Overlay()->CloseButton());
     Frames(2);
@@ -133,7 +137,8 @@ TEST_F(AdsTest, TheNextLoadStartsBeforeTheOwnersCallbackRuns) {
     Start();
     Frames(3);
     bool loadingAtCallback = false;
-    rewarded->Show("WinX2Coins", nullptr, [&](const std::string&) { loadingAtCallback = rewarded->Slot().IsLoading(); });
+    rewarded->Show("WinX2Coins", nullptr,
+                   [&](const std::string&) { loadingAtCallback = rewarded->Slot().IsLoading(); });
     Frames(2);
     Click(Overlay()->SkipButton());
     Frames(2);
