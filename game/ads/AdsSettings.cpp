@@ -49,6 +49,7 @@ void ReadFields(const FieldReader& f, AdsSettings& s) {
     f.Read("houseInterstitialSeconds", s._houseInterstitialSeconds);
     f.Read("houseFailLoads", s._houseFailLoads);
     f.Read("houseConsentRequired", s._houseConsentRequired);
+    f.Read("promoStoreUrl", s._promoStoreUrl);
 }
 
 }  // namespace lh

@@ -51,6 +51,9 @@ struct AdsSettings {
     bool _houseFailLoads = false;
     bool _houseConsentRequired = true;
 
+    // The store page of the studio's other game, which the lobby's promotion opens.
+    std::string _promoStoreUrl;
+
     bool UseTestAds(bool debugBuild) const { return _forceTestAds || debugBuild; }
     const std::string& RewardedId(bool debugBuild, AdsPlatform platform = AdsPlatform::Android) const;
     const std::string& InterstitialId(bool debugBuild, AdsPlatform platform = AdsPlatform::Android) const;

@@ -10,7 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/platform/ExternalUrl.h"
 #include "game/ads/AdsInitialization.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/DecayPromo.h"
+#include "game/ads/PromoReel.h"
 #include "game/ads/PrivacyOptionsButton.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
@@ -163,6 +167,47 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     return debug;
 }
 
+// The promotion of Decay at the right of the menu: its clip (a little rover driving to and
+// fro), the button that opens its store page, and the "more games" entry that takes its place
+// once the promotion was followed.
+void BuildPromo(Scene& scene, Transform& canvas, const AdsSettings* ads) {
+    const Widgets kit(scene);
+    const std::string url = ads ? ads->_promoStoreUrl : std::string();
+    Button* more =
+        kit.AddButton("MoreGames", canvas, {1, 0}, {-30, 230}, {280, 100},
+                      GameText::Get("promo.more_games", "More games"), kit.style.paper, kit.style.ink, 44);
+    more->OnClick.Add([url] { OpenExternalUrl(url); });
+
+    RectTransform* panel = kit.AddRect("DecayPromo", canvas, {1, 0}, {-30, 210}, {280, 240});
+    Image* back = kit.AddImage(panel, Color::Hex(0x3B2F6B), ImageShape::RoundedRect, 28);
+    back->outlineWidth = 5;
+    back->outlineColor = kit.style.ink;
+    Transform& p = panel->transform();
+    RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -12}, {256, 46});
+    kit.AddLabel(title->transform(), GameText::Get("promo.title", "Our game DECAY"), 34, kit.style.gold)
+        ->bestFit = true;
+    RectTransform* screen = kit.AddRect("Reel", p, {0.5f, 1}, {0, -64}, {250, 80});
+    kit.AddImage(screen, Color::Hex(0x1B1533), ImageShape::RoundedRect, 14)->raycastTarget = false;
+    RectTransform* rover = kit.AddRect("Rover", screen->transform(), {0.5f, 0.5f}, {0, -4}, {70, 44});
+    Image* body = kit.AddImage(rover, Color::Hex(0x9BE15D), ImageShape::RoundedRect, 10);
+    body->raycastTarget = false;
+    for (float x : {-22.f, 22.f}) {
+        RectTransform* wheel = kit.AddRect("Wheel", rover->transform(), {0.5f, 0}, {x, -14}, {26, 26});
+        kit.AddImage(wheel, kit.style.ink, ImageShape::Circle)->raycastTarget = false;
+    }
+    auto* reel = screen->gameObject().AddComponent<PromoReel>();
+    reel->SetActor(rover, 80);
+    Button* play =
+        kit.AddButton("DecayButton", p, {0.5f, 0}, {0, 14}, {240, 76},
+                      GameText::Get("promo.play", "Get it") + " ▶", kit.style.accent, Color::White(), 40);
+
+    auto* promo = panel->gameObject().AddComponent<DecayPromo>();
+    promo->player = reel;
+    promo->decayButton = play;
+    promo->moreGames = &more->gameObject();
+    promo->Configure(url, OpenExternalUrl);
+}
+
 }  // namespace
 
 void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
@@ -195,6 +240,7 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
         kit.AddButton("Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
                       GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
+    BuildPromo(scene, canvas, app ? app->TryResolve<AdsSettings>() : nullptr);
     DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
     SettingsDialogView* settings =
         BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr);
