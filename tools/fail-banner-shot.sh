@@ -12,6 +12,7 @@ BIN=${1:-build/app/linehaul}
 OUT=${2:-${TMPDIR:-/tmp}/linehaul-fail-banner}
 
 . "$(dirname "$0")/xvfb-window.sh"
+. "$(dirname "$0")/canvas-window.sh"
 lh_require_tools
 [ -x "$BIN" ] || fail "no program at $BIN"
 mkdir -p "$OUT" || fail "cannot create $OUT"
@@ -19,24 +20,9 @@ DATA=$(mktemp -d "${TMPDIR:-/tmp}/linehaul-banner-XXXXXX") || fail "no temporary
 trap 'lh_cleanup; rm -rf "$DATA"' EXIT
 lh_start_display 161
 
-# The window shows the 1920x1080 canvas at 2/3; canvas y points up.
-wx() { echo $(($1 * 2 / 3)); }
-wy() { echo $(((1080 - $1) * 2 / 3)); }
 shot() {
     import -window root "$OUT/$1.png" || fail "import could not grab the screen for $1"
     kill -0 "$APP_PID" 2>/dev/null || fail "the program died before $1"
-}
-# True when the screenshot has the colour (hex RRGGBB, within a small distance) at a canvas point.
-has_color() {
-    local file=$OUT/$1.png x y hex=$4
-    x=$(($(wx "$2") + X))
-    y=$(($(wy "$3") + Y))
-    /usr/bin/convert "$file" -crop "1x1+${x}+${y}" +repage -depth 8 txt:- 2>/dev/null |
-        awk -v r=$((16#${hex:0:2})) -v g=$((16#${hex:2:2})) -v b=$((16#${hex:4:2})) -F'[(),]' 'NR == 2 {
-            dr = $3 - r; dg = $4 - g; db = $5 - b; exit !(dr * dr + dg * dg + db * db < 300) }'
-}
-expect_color() {
-    has_color "$@" || fail "$1 does not show #$4 at canvas ($2, $3)"
 }
 # Starts the game in a language (answering the consent form when given "first"), plays the
 # lobby's level 1 and drives off its right edge.

@@ -1,7 +1,7 @@
 # Shared by the window scripts in tools/ (source it): skip/fail helpers, a private Xvfb when
 # there is no display, starting the program and finding its window.
 #   lh_require_tools; lh_start_display FIRST_DISPLAY_NUMBER; lh_start_app PROGRAM ARGS...; lh_find_window;
-#   lh_accept_consent (on a first start)
+#   lh_accept_consent (a first start)
 # After lh_find_window, WID holds the window id and APP_PID the program's process id.
 
 skip() {
@@ -66,7 +66,7 @@ lh_find_window() {
     xdotool windowfocus "$WID" 2>/dev/null
 }
 
-# Answers the consent form that a first start shows over the lobby: Accept, at canvas
+# Answers the consent form that a first start shows over its first scene: Accept, at canvas
 # (1210, 275) of the 1920x1080 canvas that the 1280x720 window shows at 2/3.
 lh_accept_consent() {
     xdotool mousemove --window "$WID" 806 536 click 1

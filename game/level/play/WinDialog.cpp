@@ -64,6 +64,11 @@ void WinDialog::InitX2CoinsButton() {
     button->OnClick.Add(this, &WinDialog::OnX2CoinsRewarded);
 }
 
+bool WinDialog::IsAdShowing() const {
+    const AdsButton* button = _parts.x2CoinsButton.Get();
+    return button && button->IsShowing();
+}
+
 void WinDialog::OnX2CoinsRewarded() {
     if (_x2Paid || !_playerGameModel) return;
     _x2Paid = true;

@@ -51,6 +51,9 @@ public:
     // Counts the coins up from one value to another (after a gift paid coins).
     void ShowCoins(int fromValue, int toValue);
 
+    // True while the double-coins ad is on screen.
+    bool IsAdShowing() const;
+
     int CoinsCount() const { return _coinsCount; }
     int LevelCoins() const { return _levelCoins; }
     RectTransform* GiftDialogParent() const { return _parts.giftDialogParent.Get(); }

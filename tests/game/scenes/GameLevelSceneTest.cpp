@@ -194,6 +194,14 @@ TEST_F(GameLevelSceneRun, DoubleCoinsPaysOnceAndIsSavedAtOnce) {
     ASSERT_NE(overlay, nullptr);
     harness.AdvanceSeconds(4);
     EXPECT_EQ(Model().Coins.Value(), before + won) << "nothing before the ad ends";
+    for (Key key : {Key::Return, Key::Escape}) {
+        const int f = harness.FrameNumber();
+        harness.script().Add({f, ScriptedInput::Kind::KeyDown, {}, 0, key});
+        harness.script().Add({f + 1, ScriptedInput::Kind::KeyUp, {}, 0, key});
+        harness.Advance(3);
+    }
+    ASSERT_EQ(harness.scene().FindObjectOfType<HouseAdOverlay>(), overlay)
+        << "the keys do not leave during the ad";
     harness.AdvanceSeconds(1.2f);
     Click(overlay->CloseButton());
     harness.Advance(3);
