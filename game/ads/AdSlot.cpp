@@ -1,28 +1,43 @@
 #include "game/ads/AdSlot.h"
 
 #include "engine/core/Log.h"
+#include "game/ads/AdsInitialization.h"
 #include "game/ads/IFullScreenAd.h"
 #include "game/analytics/IAnalyticsSdk.h"
 
 namespace lh {
 
-AdSlot::AdSlot(IAdsSdk& sdk, IAdsSdk::AdKind kind, std::string adUnitId, IAnalyticsSdk* analytics,
-               std::function<double()> now, std::string name, Handlers handlers)
+AdSlot::AdSlot(IAdsSdk& sdk, AdsInitialization& initialization, IAdsSdk::AdKind kind, std::string adUnitId,
+               IAnalyticsSdk* analytics, std::function<double()> now, std::string name, Handlers handlers)
     : _sdk(sdk),
+      _initialization(initialization),
       _kind(kind),
       _adUnitId(std::move(adUnitId)),
       _analytics(analytics),
+      _now(now),
       _name(std::move(name)),
       _handlers(std::move(handlers)),
       _retry(std::move(now)) {}
 
 AdSlot::~AdSlot() {
     *_alive = false;
+    if (_initializedHandler) _initialization.OnInitialized.Remove(_initializedHandler);
     Destroy();
 }
 
+void AdSlot::Start() {
+    if (_initialization.IsInitialized())
+        Load();
+    else if (!_initializedHandler)
+        _initializedHandler = _initialization.OnInitialized.Add([this] { Load(); });
+}
+
+void AdSlot::Tick() {
+    if (_retry.IsDue()) Load();
+}
+
 void AdSlot::Load() {
-    if (_isLoading) return;
+    if (_isLoading || _isShowing || !_initialization.IsInitialized()) return;
     _isLoading = true;
     _retry.Cancel();
     Destroy();
@@ -57,7 +72,7 @@ void AdSlot::OnLoaded(std::shared_ptr<IFullScreenAd> ad, const std::string& erro
 }
 
 bool AdSlot::CanShow() const {
-    return _ad && _ad->CanShowAd();
+    return !_isShowing && _ad && _ad->CanShowAd();
 }
 
 void AdSlot::Destroy() {

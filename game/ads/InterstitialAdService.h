@@ -23,7 +23,6 @@ public:
     // the app started.
     InterstitialAdService(IAdsSdk& sdk, AdsInitialization& initialization, const std::string& adUnitId,
                           IAnalyticsSdk* analytics, std::function<double()> now);
-    ~InterstitialAdService() override;
 
     void Initialize() override;
     // Retries a due load and ends a show that outlived the watchdog.
@@ -31,23 +30,17 @@ public:
 
     bool IsReady() const override;
     void Show(std::function<void()> onClosed, const std::string& placement = {}) override;
-    bool IsShowing() const { return _isShowing; }
+    bool IsShowing() const { return _slot.IsShowing(); }
 
     const AdSlot& Slot() const { return _slot; }
 
 private:
-    void Load();
     void OnFailedToShow(const std::string& error);
     void Finish();
 
-    AdsInitialization& _initialization;
-    std::function<double()> _now;
     AdSlot _slot;
-    bool _isShowing = false;
-    double _showStartTime = 0;
     std::function<void()> _onClosed;
     std::string _placement;
-    uint64_t _initializedHandler = 0;
 };
 
 }  // namespace lh

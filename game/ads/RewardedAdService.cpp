@@ -10,28 +10,19 @@ namespace lh {
 RewardedAdService::RewardedAdService(IAdsSdk& sdk, AdsInitialization& initialization,
                                      const std::string& adUnitId, IAnalyticsSdk* analytics,
                                      std::function<double()> now)
-    : _initialization(initialization),
-      _now(now),
-      _slot(sdk, IAdsSdk::AdKind::Rewarded, adUnitId, analytics, now, "Rewarded",
+    : _slot(sdk, initialization, IAdsSdk::AdKind::Rewarded, adUnitId, analytics, std::move(now), "Rewarded",
             {.loaded = [this] { OnReadyChanged(); },
              .closed = [this] { OnClosed(); },
              .failedToShow = [this](const std::string& error) { OnFailedToShow(error); },
              .clicked = [this] { AnalyticsEvents::AdClicked(true, _placementId); }}) {}
 
-RewardedAdService::~RewardedAdService() {
-    if (_initializedHandler) _initialization.OnInitialized.Remove(_initializedHandler);
-}
-
 void RewardedAdService::Initialize() {
-    if (_initialization.IsInitialized())
-        Load();
-    else if (!_initializedHandler)
-        _initializedHandler = _initialization.OnInitialized.Add([this] { Load(); });
+    _slot.Start();
 }
 
 void RewardedAdService::Tick() {
-    if (_slot.IsRetryDue()) Load();
-    if (_isShowing && _now() - _showStartTime > ShowTimeoutSeconds) {
+    _slot.Tick();
+    if (_slot.ShowOutlasted(ShowTimeoutSeconds)) {
         Log::Warning("Rewarded ad never closed; the show ends");
         _slot.Destroy();
         AnalyticsEvents::RewardedResult(_placementId, _rewardEarned);
@@ -39,44 +30,38 @@ void RewardedAdService::Tick() {
     }
 }
 
-void RewardedAdService::Load() {
-    if (_slot.IsLoading() || _isShowing || !_initialization.IsInitialized()) return;
-    _slot.Load();
-}
-
 bool RewardedAdService::IsReady() const {
-    return !_isShowing && _slot.CanShow();
+    return _slot.CanShow();
 }
 
 void RewardedAdService::Show(const std::string& placementId, Callback onSuccess, Callback onFailed) {
-    if (_isShowing) return;
+    if (_slot.IsShowing()) return;
     if (!_slot.CanShow()) {
         AnalyticsEvents::RewardedNotReady(placementId);
         if (onFailed) onFailed(placementId);
-        Load();
+        _slot.Load();
         return;
     }
     _onSuccess = std::move(onSuccess);
     _onFailed = std::move(onFailed);
     _placementId = placementId;
-    _isShowing = true;
+    _slot.BeginShow();
     _rewardEarned = false;
-    _showStartTime = _now();
     OnReadyChanged();
     AnalyticsEvents::RewardedShow(placementId);
     _slot.Ad()->Show([this] {
-        if (_isShowing) _rewardEarned = true;
+        if (_slot.IsShowing()) _rewardEarned = true;
     });
 }
 
 void RewardedAdService::OnClosed() {
-    if (!_isShowing) return;
+    if (!_slot.IsShowing()) return;
     AnalyticsEvents::RewardedResult(_placementId, _rewardEarned);
     FinishShow(_rewardEarned);
 }
 
 void RewardedAdService::OnFailedToShow(const std::string& error) {
-    if (!_isShowing) return;
+    if (!_slot.IsShowing()) return;
     Log::Warning("Rewarded ad failed to show: " + error);
     AnalyticsEvents::RewardedFailedToShow(_placementId);
     FinishShow(false);
@@ -86,12 +71,12 @@ void RewardedAdService::FinishShow(bool isSuccess) {
     Callback onSuccess = std::move(_onSuccess);
     Callback onFailed = std::move(_onFailed);
     const std::string placement = std::move(_placementId);
-    _isShowing = false;
+    _slot.EndShow();
     _rewardEarned = false;
     _onSuccess = nullptr;
     _onFailed = nullptr;
     _placementId.clear();
-    Load();
+    _slot.Load();
     OnReadyChanged();
     if (isSuccess) {
         if (onSuccess) onSuccess(placement);

@@ -23,7 +23,6 @@ public:
     // the app started.
     RewardedAdService(IAdsSdk& sdk, AdsInitialization& initialization, const std::string& adUnitId,
                       IAnalyticsSdk* analytics, std::function<double()> now);
-    ~RewardedAdService() override;
 
     void Initialize() override;
     // Retries a due load and ends a show that outlived the watchdog.
@@ -31,26 +30,20 @@ public:
 
     bool IsReady() const override;
     void Show(const std::string& placementId, Callback onSuccess, Callback onFailed) override;
-    bool IsShowing() const { return _isShowing; }
+    bool IsShowing() const { return _slot.IsShowing(); }
 
     const AdSlot& Slot() const { return _slot; }
 
 private:
-    void Load();
     void OnClosed();
     void OnFailedToShow(const std::string& error);
     void FinishShow(bool isSuccess);
 
-    AdsInitialization& _initialization;
-    std::function<double()> _now;
     AdSlot _slot;
-    bool _isShowing = false;
     bool _rewardEarned = false;
-    double _showStartTime = 0;
     Callback _onSuccess;
     Callback _onFailed;
     std::string _placementId;
-    uint64_t _initializedHandler = 0;
 };
 
 }  // namespace lh

@@ -44,6 +44,16 @@ protected:
         Transform& canvas = kit.CreateCanvas(Color::Black());
         return kit.AddButton<AdsButton>("X2", canvas, {0.5f, 0.5f}, {0, 0}, {300, 100}, "x2");
     }
+    // A button on the scripted service with an ad ready; its listener counts into `rewards`.
+    AdsButton* ReadyButton() {
+        AdsButton* button = MakeButton();
+        button->Initialize(&service, "WinX2Coins");
+        service.SetReady(true);
+        button->OnClick.Add([this] { ++rewards; });
+        return button;
+    }
+
+    int rewards = 0;
 };
 
 TEST_F(AdsButtonTest, InteractableOnlyWhileAnAdIsReady) {
@@ -57,11 +67,7 @@ TEST_F(AdsButtonTest, InteractableOnlyWhileAnAdIsReady) {
 }
 
 TEST_F(AdsButtonTest, ListenersRunOnlyAfterTheAdWasWatched) {
-    AdsButton* button = MakeButton();
-    button->Initialize(&service, "WinX2Coins");
-    service.SetReady(true);
-    int rewards = 0;
-    button->OnClick.Add([&] { ++rewards; });
+    AdsButton* button = ReadyButton();
     Frames(1);
     Click(button);
     ASSERT_EQ(service.shows, 1);
@@ -73,11 +79,7 @@ TEST_F(AdsButtonTest, ListenersRunOnlyAfterTheAdWasWatched) {
 }
 
 TEST_F(AdsButtonTest, AFailureRunsNoListener) {
-    AdsButton* button = MakeButton();
-    button->Initialize(&service, "WinX2Coins");
-    service.SetReady(true);
-    int rewards = 0;
-    button->OnClick.Add([&] { ++rewards; });
+    AdsButton* button = ReadyButton();
     button->ShowAds();
     service.failed("WinX2Coins");
     EXPECT_EQ(rewards, 0);
@@ -87,14 +89,8 @@ TEST_F(AdsButtonTest, AFailureRunsNoListener) {
 // A listener that clicks the button again while it runs does not start a second show, and a
 // show that calls back twice (or both ways) rewards once.
 TEST_F(AdsButtonTest, NoReentryAndOneEndPerShow) {
-    AdsButton* button = MakeButton();
-    button->Initialize(&service, "WinX2Coins");
-    service.SetReady(true);
-    int rewards = 0;
-    button->OnClick.Add([&] {
-        ++rewards;
-        button->ShowAds();
-    });
+    AdsButton* button = ReadyButton();
+    button->OnClick.Add([&] { button->ShowAds(); });
     button->ShowAds();
     IRewarded::Callback success = service.success, failed = service.failed;
     success("WinX2Coins");
@@ -105,11 +101,7 @@ TEST_F(AdsButtonTest, NoReentryAndOneEndPerShow) {
 }
 
 TEST_F(AdsButtonTest, ACallbackAfterTheButtonWentDoesNothing) {
-    AdsButton* button = MakeButton();
-    button->Initialize(&service, "WinX2Coins");
-    service.SetReady(true);
-    int rewards = 0;
-    button->OnClick.Add([&] { ++rewards; });
+    AdsButton* button = ReadyButton();
     button->ShowAds();
     harness.scene().Destroy(&button->gameObject());
     Frames(1);
