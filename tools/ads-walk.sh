@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The ads of a first start in a real window (under Xvfb when there is no display), screenshots
-# kept: the consent form, accepted; the lobby with the developer panel (the program runs with
+# kept: the consent form, accepted; the privacy options form from the settings, accepted again;
+# the lobby with the developer panel (the program runs with
 # --dev) set to show interstitials every 10 s of game time; level 1 played and won over a drawn
 # bridge; the win dialog's double-coins button; the house ad during its countdown and after it;
 # the win dialog with the coins doubled; Home, which shows the interstitial first (its period
@@ -52,6 +53,16 @@ expect_color consent 1210 275 2E9E5B # Accept
 lh_accept_consent
 shot lobby
 expect_color lobby 680 630 2E9E5B # the play button, no form over it
+click 1815 975 # settings
+sleep 0.9
+click 960 290 # privacy options
+sleep 0.8
+shot privacy-options
+expect_color privacy-options 960 540 16324A # the form's panel
+expect_color privacy-options 1210 275 2E9E5B # Accept
+lh_accept_consent
+click 1365 855 # close the settings
+sleep 0.9
 xdotool key F12
 sleep 0.3
 click 310 240 # Ads every 10 s
@@ -111,5 +122,6 @@ done
 UNITS=$(events "DISTINCT name" "kind = 'impression'" | tr '\n' ' ')
 case "$UNITS" in *house-linehaul-rewarded*house-linehaul-interstitial* | *house-linehaul-interstitial*house-linehaul-rewarded*) ;;
 *) fail "the ad units were not handed over (got: $UNITS)" ;; esac
-echo "OK: coins $LEVEL doubled to $COINS; screenshots in $OUT (consent, lobby, debug-panel, level1, win,"
+echo "OK: coins $LEVEL doubled to $COINS; screenshots in $OUT (consent, lobby, privacy-options, debug-panel,"
+echo "    level1, win,"
 echo "    house-ad, house-ad-done, win-doubled, interstitial, levels)"
