@@ -3,7 +3,7 @@
 // ready, and its click listeners (the reward its owner bound to it) run only after the ad was
 // watched to the end. One show at a time: clicks while an ad shows or while the listeners run
 // do nothing, and a show ends once however many callbacks arrive.
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Button.h"
