@@ -143,6 +143,25 @@ TEST_F(PlaySceneAds, AShowAtGameTimeZeroIsNotTakenForNeverShown) {
     EXPECT_EQ(interstitial.placements.size(), 1u);
 }
 
+// On the engine's own game clock: seconds spent frozen (time scale 0) do not count.
+TEST_F(PlaySceneAds, TimeSpentFrozenDoesNotCount) {
+    Time& time = harness.engine().time();
+    PlaySceneAdsController controller(
+        ui, interstitial, 300, [&time] { return time.GameTime(); },
+        [&time] { return time.RealtimeSinceStartup(); });
+    controller.Initialize();
+    harness.AdvanceSeconds(200);
+    time.SetTimeScale(0);
+    harness.AdvanceSeconds(150);
+    time.SetTimeScale(1);
+    harness.AdvanceSeconds(90);
+    Leave("Next");
+    EXPECT_TRUE(interstitial.placements.empty()) << "290 s of play, 150 s frozen";
+    harness.AdvanceSeconds(20);
+    Leave("Next");
+    EXPECT_EQ(interstitial.placements, std::vector<std::string>{"LevelNext"});
+}
+
 TEST_F(PlaySceneAds, ANotReadyInterstitialLeavesAtOnce) {
     auto controller = Controller();
     interstitial.ready = false;

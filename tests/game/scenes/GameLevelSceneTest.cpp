@@ -220,6 +220,27 @@ TEST_F(GameLevelSceneRun, DoubleCoinsPaysOnceAndIsSavedAtOnce) {
     EXPECT_EQ(Label(win->transform(), "Coins/Amount"), Cat("+", 2 * won));
 }
 
+// Skipping the ad pays nothing; the button stays for another try once the next ad is in.
+TEST_F(GameLevelSceneRun, ASkippedDoubleCoinsAdPaysNothing) {
+    OpenLevel("en", 1);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(1));
+    harness.AdvanceSeconds(2);
+    const int coins = Model().Coins.Value();
+    GameObject* x2 = harness.scene().Find("X2Coins");
+    ASSERT_NE(x2, nullptr);
+    Click(x2);
+    HouseAdOverlay* overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    harness.AdvanceSeconds(3);
+    Click(overlay->SkipButton());
+    harness.AdvanceSeconds(2);
+    EXPECT_EQ(harness.scene().FindObjectOfType<HouseAdOverlay>(), nullptr);
+    EXPECT_EQ(Model().Coins.Value(), coins);
+    EXPECT_TRUE(x2->ActiveSelf());
+    EXPECT_TRUE(x2->GetComponent<AdsButton>()->interactable) << "the next ad is ready";
+}
+
 TEST_F(GameLevelSceneRun, TheLabelsSpeakThePlayersLanguage) {
     OpenLevel("ru", 1);
     harness.Advance(2);
