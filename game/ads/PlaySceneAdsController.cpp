@@ -80,10 +80,12 @@ void PlaySceneAdsController::TryShowAds(const std::string& reason, std::function
         _isWaitingForAd = true;
         _waitStartTime = _realTime();
         LastShowedTime = _gameTime();
+        const uint64_t wait = ++_wait;
         std::weak_ptr<bool> alive = _alive;
         _interstitial.Show(
-            [this, alive, leaveLevel = std::move(leaveLevel)] {
-                if (auto a = alive.lock(); !a || !*a) return;
+            [this, alive, wait, leaveLevel = std::move(leaveLevel)] {
+                // A close that comes after the wait was given up leaves nothing a second time.
+                if (auto a = alive.lock(); !a || !*a || wait != _wait || !_isWaitingForAd) return;
                 _isWaitingForAd = false;
                 if (leaveLevel) leaveLevel();
             },

@@ -4,6 +4,7 @@
 // last one of the run, counted from the first level scene of the run before any was shown.
 // While its interstitial shows, further leave requests are dropped; a wait that outlives
 // WaitTimeoutSeconds of real time no longer holds later requests back.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ private:
     std::function<double()> _realTime;
     bool _isWaitingForAd = false;
     double _waitStartTime = 0;
+    // Which wait a close belongs to.
+    uint64_t _wait = 0;
     // Tells the hook left in the level UI and a pending close that this controller is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -190,10 +190,14 @@ TEST_F(PlaySceneAds, AnAdThatNeverClosesDoesNotBlockLaterLeaves) {
     Leave("Home");
     EXPECT_TRUE(leaves.empty()) << "still waiting for the first";
     realTime = PlaySceneAdsController::WaitTimeoutSeconds + 1;
-    interstitial.onClosed = nullptr;  // its close is lost for good
+    std::function<void()> late = std::move(interstitial.onClosed);  // its close is held back
+    interstitial.onClosed = nullptr;
     Leave("Home");
     EXPECT_EQ(leaves, std::vector<std::string>{"Home"});
     EXPECT_FALSE(controller->IsWaitingForAd());
+    late();
+    EXPECT_EQ(leaves, std::vector<std::string>{"Home"})
+        << "a close after the wait was given up leaves nothing";
 }
 
 TEST_F(PlaySceneAds, DisposeClearsOnlyItsOwnHook) {
