@@ -21,6 +21,7 @@ lh_start_display 121
 lh_start_app "$BIN" --log-level warning --scene DrawingScene ${DRAWING_SHOT_ARGS:-}
 lh_find_window
 sleep 1.5 # the box and the ball settle on the ground
+lh_accept_consent # the first start asks for consent over the scene
 
 # The window shows the 1920x1080 frame at 2/3; the camera sees 19.2 x 10.8 world units, so a
 # world point (x, y) is at window pixel ((960 + 100 x) * 2/3, (540 - 100 y) * 2/3).

@@ -13,31 +13,18 @@ OUT=${2:-${TMPDIR:-/tmp}/linehaul-fail-banner}
 
 . "$(dirname "$0")/xvfb-window.sh"
 lh_prepare "$BIN" "$OUT" banner
+. "$(dirname "$0")/canvas-window.sh"
 lh_start_display 161
 
-shot() {
-    import -window root "$OUT/$1.png" || fail "import could not grab the screen for $1"
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program died before $1"
-}
-# True when the screenshot has the colour (hex RRGGBB, within a small distance) at a canvas point.
-has_color() {
-    local file=$OUT/$1.png x y hex=$4
-    x=$(($(wx "$2") + X))
-    y=$(($(wy "$3") + Y))
-    /usr/bin/convert "$file" -crop "1x1+${x}+${y}" +repage -depth 8 txt:- 2>/dev/null |
-        awk -v r=$((16#${hex:0:2})) -v g=$((16#${hex:2:2})) -v b=$((16#${hex:4:2})) -F'[(),]' 'NR == 2 {
-            dr = $3 - r; dg = $4 - g; db = $5 - b; exit !(dr * dr + dg * dg + db * db < 300) }'
-}
-expect_color() {
-    has_color "$@" || fail "$1 does not show #$4 at canvas ($2, $3)"
-}
-# Starts the game in a language, plays the lobby's level 1 and drives off its right edge.
+# Starts the game in a language (answering the consent form when given "first"), plays the
+# lobby's level 1 and drives off its right edge.
 lose_level() {
     # shellcheck disable=SC2086
     lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --lang "$1" ${FAIL_BANNER_ARGS:-}
     lh_find_window
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     sleep 1.5
+    [ "${2:-}" = first ] && lh_accept_consent # the first start asks for consent
     xdotool mousemove --window "$WID" "$(wx 680)" "$(wy 630)" click 1 # play
     sleep 2
     shot "level-$1"
@@ -52,7 +39,7 @@ lose_level() {
     expect_color "banner-$1" 885 135 FFC83D # the restart button, glowing
 }
 
-lose_level en
+lose_level en first
 xdotool key r
 sleep 2
 shot restarted

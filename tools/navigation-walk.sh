@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Walks through the menus in a real window (under Xvfb when there is no display) and keeps a
-# screenshot of every screen: the lobby, its settings dialog, the world map, the level slider
+# screenshot of every screen: the consent form of the first start (accepted), the lobby, its settings dialog, the world map, the level slider
 # of the first world, level 1, its bridge drawn with the mouse, the truck driven with the arrow
 # keys to the win dialog, Next to level 2 and the way home from it to the slider; then the lobby
 # once more in Russian. Each screen is checked by a colour only it shows; the Russian lobby must differ
@@ -16,34 +16,9 @@ OUT=${2:-${TMPDIR:-/tmp}/linehaul-navigation-walk}
 
 . "$(dirname "$0")/xvfb-window.sh"
 lh_prepare "$BIN" "$OUT" walk
+. "$(dirname "$0")/canvas-window.sh"
 lh_start_display 141
 
-# Canvas point of a world point in a level whose camera stands at the origin: 72 canvas pixels
-# a unit (the camera shows 15 units of height in 1080).
-cx() { awk -v v="$1" 'BEGIN { printf "%d", 960 + 72 * v }'; }
-cy() { awk -v v="$1" 'BEGIN { printf "%d", 540 + 72 * v }'; }
-click() {
-    xdotool mousemove --window "$WID" "$(wx "$1")" "$(wy "$2")" click 1
-}
-shot() {
-    import -window root "$OUT/$1.png" || fail "import could not grab the screen for $1"
-    kill -0 "$APP_PID" 2>/dev/null || fail "the program died before $1"
-    local colors
-    colors=$(identify -format '%k' "$OUT/$1.png")
-    [ "${colors:-0}" -gt 50 ] || fail "$1 looks blank ($colors colours)"
-}
-# True when the screenshot has the colour (hex RRGGBB, within a small distance) at a canvas point.
-has_color() {
-    local file=$OUT/$1.png x y hex=$4
-    x=$(($(wx "$2") + X))
-    y=$(($(wy "$3") + Y))
-    /usr/bin/convert "$file" -crop "1x1+${x}+${y}" +repage -depth 8 txt:- 2>/dev/null |
-        awk -v r=$((16#${hex:0:2})) -v g=$((16#${hex:2:2})) -v b=$((16#${hex:4:2})) -F'[(),]' 'NR == 2 {
-            dr = $3 - r; dg = $4 - g; db = $5 - b; exit !(dr * dr + dg * dg + db * db < 300) }'
-}
-expect_color() {
-    has_color "$@" || fail "$1 does not show #$4 at canvas ($2, $3): not the expected screen"
-}
 open_game() {
     # shellcheck disable=SC2086
     lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --lang "$1" ${NAVIGATION_WALK_ARGS:-}
@@ -53,6 +28,9 @@ open_game() {
 }
 
 open_game en
+shot consent
+expect_color consent 1210 275 2E9E5B # the consent form's Accept button
+lh_accept_consent
 shot lobby-en
 expect_color lobby-en 680 630 2E9E5B # the play button
 click 1815 975 # settings
@@ -73,37 +51,10 @@ click 390 660 # level 1
 sleep 2
 shot level1
 expect_color level1 450 700 CDEBF7 # the level's sky
-# Level 1's bridge across the gap, from world (-2.23, -4.125) to (2.23, -4.125), drawn slowly
-# in small steps so that every point arrives in its own frame.
-xdotool mousemove --window "$WID" "$(wx "$(cx -2.23)")" "$(wy "$(cy -4.125)")" mousedown 1
-sleep 0.1
-for i in $(seq 1 30); do
-    x=$(awk -v i="$i" 'BEGIN { print -2.23 + 4.46 * i / 30 }')
-    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -4.125)")"
-    sleep 0.04
-done
-sleep 0.1
-xdotool mouseup 1
-sleep 0.5
+lh_draw_level1_bridge
 shot bridge
 expect_color bridge 450 700 CDEBF7
-# The truck drives over it while the left arrow is held (the level's move towards the target).
-xdotool windowfocus "$WID" 2>/dev/null
-xdotool keydown Left
-sleep 3.4
-xdotool keyup Left
-# The win dialog follows the cargo's countdown in the target; a truck that stopped short gets a
-# short push now and then.
-for i in $(seq 30); do
-    sleep 0.5
-    import -window root "$DATA/probe.png" 2>/dev/null && cp "$DATA/probe.png" "$OUT/win.png" &&
-        has_color win 1045 140 2E9E5B && break
-    if [ $((i % 8)) -eq 0 ]; then
-        xdotool keydown Left
-        sleep 0.2
-        xdotool keyup Left
-    fi
-done
+lh_drive_to_win win
 sleep 4.5 # the five stars and the coins count up
 shot win
 expect_color win 1045 140 2E9E5B # the win dialog's Next button
@@ -131,5 +82,5 @@ CROP="$(wx 1280)x$(($(wy 230) - $(wy 715)))+$(($(wx 320) + X))+$(($(wy 715) + Y)
 DIFF=$(compare -metric AE "$DATA/labels-en.png" "$DATA/labels-ru.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 2000 ] 2>/dev/null || fail "the Russian lobby looks like the English one ($DIFF pixels differ)"
 lh_close_app
-echo "OK: screenshots in $OUT (lobby-en, settings, worlds, levels, level1, bridge, win, level2, levels-again,"
+echo "OK: screenshots in $OUT (consent, lobby-en, settings, worlds, levels, level1, bridge, win, level2, levels-again,"
 echo "    lobby-ru)"

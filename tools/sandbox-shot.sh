@@ -15,6 +15,7 @@ lh_start_display 99
 lh_start_app "$BIN" --log-level warning --scene Sandbox
 lh_find_window
 sleep 1.5 # let the boxes settle a little
+lh_accept_consent # the first start asks for consent over the scene
 
 # Drag a wave across the upper part of the window (window-relative points).
 xdotool mousemove --window "$WID" 300 250 mousedown 1

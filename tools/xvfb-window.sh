@@ -1,8 +1,8 @@
 # Shared by the window scripts in tools/ (source it): skip/fail helpers, a private Xvfb when
 # there is no display, starting the program and finding its window.
-#   lh_require_tools; lh_start_display FIRST_DISPLAY_NUMBER; lh_start_app PROGRAM ARGS...; lh_find_window
+#   lh_require_tools; lh_start_display FIRST_DISPLAY_NUMBER; lh_start_app PROGRAM ARGS...; lh_find_window;
+#   lh_accept_consent (a first start)
 #   lh_prepare PROGRAM OUTPUT_DIR NAME: the checks, the output directory and a fresh $DATA directory
-#   wx X, wy Y: the window pixel of a point of the 1920x1080 canvas (a script may redefine them)
 # After lh_find_window, WID holds the window id and APP_PID the program's process id.
 
 skip() {
@@ -32,10 +32,6 @@ lh_prepare() {
     DATA=$(mktemp -d "${TMPDIR:-/tmp}/linehaul-$3-XXXXXX") || fail "no temporary directory"
     trap 'lh_cleanup; rm -rf "$DATA"' EXIT
 }
-
-# The window shows the 1920x1080 canvas at 2/3; canvas y points up.
-wx() { echo $(($1 * 2 / 3)); }
-wy() { echo $(((1080 - $1) * 2 / 3)); }
 
 lh_require_tools() {
     for tool in xdotool import identify; do
@@ -79,6 +75,13 @@ lh_find_window() {
     done
     [ -n "$WID" ] || fail "no Linehaul window appeared"
     xdotool windowfocus "$WID" 2>/dev/null
+}
+
+# Answers the consent form that a first start shows over its first scene: Accept, at canvas
+# (1210, 275) of the 1920x1080 canvas that the 1280x720 window shows at 2/3.
+lh_accept_consent() {
+    xdotool mousemove --window "$WID" 806 536 click 1
+    sleep 0.6
 }
 
 # Asks the program to close (SIGTERM becomes SDL's quit event) and expects a clean exit.

@@ -1,5 +1,10 @@
 #include "game/navigation/ControllersInstallers.h"
 
+#include "game/ads/AdsInitialization.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/IInterstitial.h"
+#include "game/ads/IRewarded.h"
+
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -31,6 +36,8 @@ void ControllersInstallers::operator()(DiContainer& c) const {
     if (DebugController* debug = _debugController.Get()) {
         c.BindInstance(debug);
         debug->Construct(model, c.TryResolve<LevelsSettings>());
+        debug->SetAds(c.TryResolve<IRewarded>(), c.TryResolve<IInterstitial>(),
+                      c.TryResolve<AdsInitialization>(), c.TryResolve<AdsSettings>());
     }
 }
 

@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsInitialization.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/IInterstitial.h"
+#include "game/ads/IRewarded.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/level/LevelsSettings.h"
 #include "game/progress/PlayerGameModel.h"
@@ -25,6 +29,14 @@ void DebugController::SetParts(GameObject* panel, Text* message) {
     _messageText = message;
 }
 
+void DebugController::SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads,
+                             AdsSettings* settings) {
+    _rewarded = rewarded;
+    _interstitial = interstitial;
+    _ads = ads;
+    _adsSettings = settings;
+}
+
 void DebugController::Update() {
     if (GameObject* panel = _panel.Get(); panel && input().GetKeyDown(Key::F12))
         panel->SetActive(!panel->ActiveSelf());
@@ -40,6 +52,30 @@ void DebugController::AddCoins() {
     _playerGameModel->Coins.SetValue(10000);
     _playerGameModel->Save();
     Report("Coins: 10000");
+}
+
+void DebugController::OpenRewarded() {
+    if (!_rewarded) return;
+    Report(_rewarded->IsReady() ? "Rewarded ad: test" : "Rewarded ad: not ready");
+    _rewarded->Show("test", nullptr, nullptr);
+}
+
+void DebugController::OpenInterstitial() {
+    if (!_interstitial) return;
+    Report(_interstitial->IsReady() ? "Interstitial ad" : "Interstitial ad: not ready");
+    _interstitial->Show(nullptr);
+}
+
+void DebugController::ResetConsent() {
+    if (!_ads) return;
+    _ads->ResetConsent();
+    Report("Consent reset: asked at the next start");
+}
+
+void DebugController::ShortenAdPeriod() {
+    if (!_adsSettings) return;
+    _adsSettings->_interstitialPeriod = ShortAdPeriod;
+    Report(Cat("Interstitial period: ", static_cast<int>(ShortAdPeriod), " s"));
 }
 
 void DebugController::OpenAllWorlds() {

@@ -7,6 +7,12 @@
 #include "engine/eventlog/EventLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
+#include "game/ads/AdsInitialization.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/HouseAdsSdk.h"
+#include "game/ads/InterstitialAdService.h"
+#include "game/ads/LocalConsentSdk.h"
+#include "game/ads/RewardedAdService.h"
 #include "game/analytics/AnalyticsController.h"
 #include "game/analytics/AnalyticsServices.h"
 #include "game/analytics/AnalyticsSettings.h"
@@ -23,13 +29,23 @@
 #include "game/services/Localizator.h"
 
 namespace lh {
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+}  // namespace
 
 SystemsInstaller::SystemsInstaller(Engine& engine, Resources& resources, SystemsOptions options)
     : _engine(engine),
       _resources(resources),
       _options(std::move(options)),
       _worlds(std::make_unique<WorldsSettings>()),
-      _languages(std::make_unique<LanguageManager>()) {}
+      _languages(std::make_unique<LanguageManager>()),
+      _adsSettings(std::make_unique<AdsSettings>()) {}
 
 SystemsInstaller::~SystemsInstaller() {
     if (_sceneLoadedHandler) _engine.scenes().SceneLoaded.Remove(_sceneLoadedHandler);
@@ -48,6 +64,7 @@ bool SystemsInstaller::Load() {
         LoadSettings(_resources, AnalyticsSettings::Path, analytics);
     _options.analyticsEnabled = _options.analyticsEnabled && analytics.enabled;
     _adSdkName = analytics.adSdkName;
+    if (_resources.Exists(AdsSettings::Path)) LoadSettings(_resources, AdsSettings::Path, *_adsSettings);
     if (!ok) Log::Error("The navigation content (worlds settings, string table) cannot be loaded");
     return ok;
 }
@@ -74,6 +91,8 @@ void SystemsInstaller::Install(lh::DiContainer& c) {
         return std::make_shared<AnalyticsController>(services, *d.Resolve<PlayerGameModel>());
     });
 
+    InstallAds(c);
+
     c.BindSingle<SoundManager>([this](lh::DiContainer& d) {
         return std::make_shared<SoundManager>(_engine, *d.Resolve<PlayerGameModel>(), std::move(_clips));
     });
@@ -86,6 +105,34 @@ void SystemsInstaller::Install(lh::DiContainer& c) {
     if (!_sceneLoadedHandler)
         _sceneLoadedHandler =
             _engine.scenes().SceneLoaded.Add([this](const std::string& name) { OnSceneLoaded(name); });
+}
+
+void SystemsInstaller::InstallAds(lh::DiContainer& c) {
+    _adsSettings->InstallBindings(c);
+    const AdsSettings& settings = *_adsSettings;
+    c.BindSingle<HouseAdsSdk>([this, &settings](lh::DiContainer&) {
+         return std::make_shared<HouseAdsSdk>(_engine, settings);
+     }).As<IAdsSdk>();
+    c.BindSingle<LocalConsentSdk>([this, &settings](lh::DiContainer&) {
+         return std::make_shared<LocalConsentSdk>(_engine, PlayerData::Store(),
+                                                  settings._houseConsentRequired);
+     }).As<IConsentSdk>();
+    c.BindSingle<AdsInitialization>([&settings](lh::DiContainer& d) {
+         return std::make_shared<AdsInitialization>(*d.Resolve<IAdsSdk>(), *d.Resolve<IConsentSdk>(),
+                                                    settings, kDebugBuild);
+     }).WithExecutionOrder(-100);
+    Time& time = _engine.time();
+    auto now = [&time] { return time.RealtimeSinceStartup(); };
+    c.BindSingle<RewardedAdService>([this, &settings, now](lh::DiContainer& d) {
+         return std::make_shared<RewardedAdService>(*d.Resolve<IAdsSdk>(), *d.Resolve<AdsInitialization>(),
+                                                    settings.RewardedId(kDebugBuild), _analyticsSdk.get(),
+                                                    now);
+     }).As<IRewarded>();
+    c.BindSingle<InterstitialAdService>([this, &settings, now](lh::DiContainer& d) {
+         return std::make_shared<InterstitialAdService>(
+             *d.Resolve<IAdsSdk>(), *d.Resolve<AdsInitialization>(), settings.InterstitialId(kDebugBuild),
+             _analyticsSdk.get(), now);
+     }).As<IInterstitial>();
 }
 
 void SystemsInstaller::OnSceneLoaded(const std::string&) {

@@ -1,6 +1,8 @@
 #pragma once
 // The application-wide installer of the services that outlive every scene: the scene loader,
-// analytics (its controller and the local analytics service), the sound manager, the
+// analytics (its controller and the local analytics service), the ad services (consent and
+// start-up first, then the rewarded and interstitial services on the local house-ads network
+// and consent form), the sound manager, the
 // localization package with its localizator, and the worlds settings. Every loaded scene gets
 // an object that ticks the application-wide container and starts analytics, and the sound
 // manager's scene set-up. The player model, its records and the level settings are bound by the
@@ -16,6 +18,7 @@ namespace lh {
 class DiContainer;
 class Engine;
 class EventLog;
+struct AdsSettings;
 class LanguageManager;
 class LocalAnalyticsSdk;
 class Resources;
@@ -47,16 +50,19 @@ public:
     // settings or the game's string table cannot be read.
     bool Load();
     // Binds, in order: SceneLoader (ISceneLoader), AnalyticsController with the local analytics
-    // service (and the event log as LegacyAnalytics' service until the installer goes),
-    // SoundManager, the language manager and Localizator, the worlds settings. The
-    // analytics controller takes the older records' plain store, which must be bound
-    // (PlayerData::SetStore) before the container's initialize pass.
+    // service (and the event log as LegacyAnalytics' service until the installer goes), the ad
+    // settings, the house-ads network (IAdsSdk) and local consent service (IConsentSdk),
+    // AdsInitialization (initialized before every other service), RewardedAdService (IRewarded)
+    // and InterstitialAdService (IInterstitial), SoundManager, the language manager and Localizator, the
+    // worlds settings. The analytics controller and the consent service take the older records' plain store,
+    // which must be bound (PlayerData::SetStore) before the container's initialize pass.
     void Install(lh::DiContainer& container);
 
     LanguageManager& Languages() { return *_languages; }
     const WorldsSettings& Worlds() const { return *_worlds; }
 
 private:
+    void InstallAds(lh::DiContainer& container);
     void OnSceneLoaded(const std::string& sceneName);
 
     Engine& _engine;
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<LanguageManager> _languages;
     std::unique_ptr<EventLog> _eventLog;
     std::unique_ptr<LocalAnalyticsSdk> _analyticsSdk;
+    std::unique_ptr<AdsSettings> _adsSettings;
     SoundManager::Clips _clips;
     std::string _adSdkName = "house";
     lh::DiContainer* _container = nullptr;

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/AdsButton.h"
+#include "game/ads/PlaySceneAdsController.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/drawing/InputSystem.h"
 #include "game/level/play/AddStarEffect.h"
@@ -277,8 +279,8 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     WinDialog::Parts parts;
     parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
     parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    Button* x2 = kit.AddButton("X2Coins", root, {0.5f, 0}, {380, 250}, {200, 90}, "x2", kit.style.gold);
-    parts.x2CoinsButton = &x2->gameObject();
+    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 0}, {440, 250}, {300, 88}, "▶ x2",
+                                                   kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);
     go->SetActive(false);
     return dialog;
@@ -308,8 +310,9 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
 
     GameObject* context = scene.CreateGameObject("SceneContext");
     context->AddComponent<SceneContext>(
-        app, std::vector<Installer>{PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui),
-                                    WorldOpenProgressInstaller()});
+        app, std::vector<Installer>{
+                 PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui), WorldOpenProgressInstaller(),
+                 [ui, &scene](DiContainer& c) { PlaySceneAdsController::Bind(c, ui, scene.engine()); }});
     scene.EndBatch();
 }
 

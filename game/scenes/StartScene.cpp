@@ -3,12 +3,19 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/platform/ExternalUrl.h"
+#include "game/ads/AdsInitialization.h"
+#include "game/ads/AdsSettings.h"
+#include "game/ads/DecayPromo.h"
+#include "game/ads/PromoReel.h"
+#include "game/ads/PrivacyOptionsButton.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
 #include "game/navigation/DebugController.h"
@@ -98,12 +105,12 @@ Toggle* AddSwitch(Scene& scene, Transform& panel, const char* name, float y, con
     return toggle;
 }
 
-SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
+SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInitialization* ads) {
     const Widgets kit(scene);
     RectTransform* root = kit.AddStretched("SettingsDialog", canvas);
     kit.AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     root->gameObject().AddComponent<CanvasGroup>();
-    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 600});
+    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 680});
     Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
     back->outlineColor = kit.style.ink;
@@ -114,6 +121,11 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
     Toggle* sound = AddSwitch(scene, p, "Sound", -350, GameText::Get("settings.sound", "Sound"));
     Button* close =
         kit.AddButton("Close", p, {1, 1}, {30, 30}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
+    // Shown only where the consent service requires privacy options.
+    Button* privacy =
+        kit.AddButton("PrivacyOptions", p, {0.5f, 0}, {0, 40}, {460, 100},
+                      GameText::Get("privacy.button", "Privacy options"), kit.style.paper, kit.style.ink, 46);
+    privacy->gameObject().AddComponent<PrivacyOptionsButton>()->Initialize(ads);
 
     auto* view = root->gameObject().AddComponent<SettingsDialogView>();
     view->SetCloseButton(close);
@@ -123,7 +135,7 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
 
 DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     const Widgets kit(scene);
-    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 560});
+    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 1000});
     kit.AddImage(panel, kit.style.panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
     Transform& p = panel->transform();
     auto* debug = scene.CreateGameObject("DebugController")->AddComponent<DebugController>();
@@ -136,11 +148,64 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     Button* levels = kit.AddButton("OpenAllLevels", p, {0.5f, 1}, {0, -270}, {480, 100},
                                    GameText::Get("debug.levels", "Open all levels"));
     levels->OnClick.Add([debug] { debug->OpenAllLevels(); });
-    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 40}, {480, 120});
+    Button* rewarded = kit.AddButton("OpenRewarded", p, {0.5f, 1}, {0, -390}, {480, 100},
+                                     GameText::Get("debug.rewarded", "Rewarded ad"));
+    rewarded->OnClick.Add([debug] { debug->OpenRewarded(); });
+    Button* interstitial = kit.AddButton("OpenInterstitial", p, {0.5f, 1}, {0, -510}, {480, 100},
+                                         GameText::Get("debug.interstitial", "Interstitial ad"));
+    interstitial->OnClick.Add([debug] { debug->OpenInterstitial(); });
+    Button* consent = kit.AddButton("ResetConsent", p, {0.5f, 1}, {0, -630}, {480, 100},
+                                    GameText::Get("debug.consent", "Reset consent"));
+    consent->OnClick.Add([debug] { debug->ResetConsent(); });
+    Button* period = kit.AddButton("ShortAdPeriod", p, {0.5f, 1}, {0, -750}, {480, 100},
+                                   GameText::Get("debug.ad_period", "Ads every 10 s"));
+    period->OnClick.Add([debug] { debug->ShortenAdPeriod(); });
+    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 20}, {480, 100});
     Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
     panel->gameObject().SetActive(false);
     return debug;
+}
+
+// The promotion of Decay at the right of the menu: its clip (a little rover driving to and
+// fro), the button that opens its store page, and the "more games" entry that takes its place
+// once the promotion was followed.
+void BuildPromo(Scene& scene, Transform& canvas, const AdsSettings* ads) {
+    const Widgets kit(scene);
+    const std::string url = ads ? ads->_promoStoreUrl : std::string();
+    Button* more =
+        kit.AddButton("MoreGames", canvas, {1, 0}, {-30, 230}, {280, 100},
+                      GameText::Get("promo.more_games", "More games"), kit.style.paper, kit.style.ink, 44);
+    more->OnClick.Add([url] { OpenExternalUrl(url); });
+
+    RectTransform* panel = kit.AddRect("DecayPromo", canvas, {1, 0}, {-30, 210}, {280, 240});
+    Image* back = kit.AddImage(panel, Color::Hex(0x3B2F6B), ImageShape::RoundedRect, 28);
+    back->outlineWidth = 5;
+    back->outlineColor = kit.style.ink;
+    Transform& p = panel->transform();
+    RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -12}, {256, 46});
+    kit.AddLabel(title->transform(), GameText::Get("promo.title", "Our game DECAY"), 34, kit.style.gold)
+        ->bestFit = true;
+    RectTransform* screen = kit.AddRect("Reel", p, {0.5f, 1}, {0, -64}, {250, 80});
+    kit.AddImage(screen, Color::Hex(0x1B1533), ImageShape::RoundedRect, 14)->raycastTarget = false;
+    RectTransform* rover = kit.AddRect("Rover", screen->transform(), {0.5f, 0.5f}, {0, -4}, {70, 44});
+    Image* body = kit.AddImage(rover, Color::Hex(0x9BE15D), ImageShape::RoundedRect, 10);
+    body->raycastTarget = false;
+    for (float x : {-22.f, 22.f}) {
+        RectTransform* wheel = kit.AddRect("Wheel", rover->transform(), {0.5f, 0}, {x, -14}, {26, 26});
+        kit.AddImage(wheel, kit.style.ink, ImageShape::Circle)->raycastTarget = false;
+    }
+    auto* reel = screen->gameObject().AddComponent<PromoReel>();
+    reel->SetActor(rover, 80);
+    Button* play =
+        kit.AddButton("DecayButton", p, {0.5f, 0}, {0, 14}, {240, 76},
+                      GameText::Get("promo.play", "Get it") + " ▶", kit.style.accent, Color::White(), 40);
+
+    auto* promo = panel->gameObject().AddComponent<DecayPromo>();
+    promo->player = reel;
+    promo->decayButton = play;
+    promo->moreGames = &more->gameObject();
+    promo->Configure(url, OpenExternalUrl);
 }
 
 }  // namespace
@@ -175,8 +240,10 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
         kit.AddButton("Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
                       GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
+    BuildPromo(scene, canvas, app ? app->TryResolve<AdsSettings>() : nullptr);
     DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
-    SettingsDialogView* settings = BuildSettingsDialog(scene, canvas);
+    SettingsDialogView* settings =
+        BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings});
     auto* ui = canvas.gameObject().AddComponent<LobbyUI>();

@@ -68,21 +68,19 @@ Text* Widgets::AddLabel(Transform& parent, const std::string& text, float size, 
     return label;
 }
 
-Button* Widgets::AddButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
-                           const std::string& label, std::optional<Color> fill,
-                           std::optional<Color> labelColor, float labelSize) const {
+Image* Widgets::AddButtonFace(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                              const std::string& label, std::optional<Color> fill,
+                              std::optional<Color> labelColor, float labelSize) const {
     RectTransform* rt = AddRect(name, parent, anchor, offset, size);
     const float radius =
         style.buttonRadius > 0 ? style.buttonRadius : std::min(size.x, size.y) * style.buttonRadiusShare;
     Image* image = AddImage(rt, fill.value_or(style.buttonFill), ImageShape::RoundedRect, radius);
     image->outlineWidth = style.outlineWidth;
     image->outlineColor = style.ink;
-    auto* button = rt->gameObject().AddComponent<Button>();
-    button->targetGraphic = image;
     RectTransform* area = AddStretched("Label", rt->transform(), style.labelInset);
     AddLabel(area->transform(), label, labelSize > 0 ? labelSize : size.y * style.labelShare,
              labelColor.value_or(style.ink));
-    return button;
+    return image;
 }
 
 Text* Widgets::AddCoinsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/widgets/WidgetStyle.h"
 
 namespace lh {
 
-class Button;
 class RectTransform;
 class Scene;
 class Text;
@@ -40,10 +41,16 @@ public:
     Text* AddLabel(Transform& parent, const std::string& text, float size, Color color,
                    TextAnchor alignment = TextAnchor::MiddleCenter) const;
     // A rounded, outlined button with a label (its Text is the button's only Text child); the
-    // fill, label colour and label size default to the style's.
-    Button* AddButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
-                      const std::string& label, std::optional<Color> fill = {},
-                      std::optional<Color> labelColor = {}, float labelSize = 0) const;
+    // fill, label colour and label size default to the style's. B is Button or a kind of it.
+    template <class B = Button>
+    B* AddButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                 const std::string& label, std::optional<Color> fill = {},
+                 std::optional<Color> labelColor = {}, float labelSize = 0) const {
+        Image* face = AddButtonFace(name, parent, anchor, offset, size, label, fill, labelColor, labelSize);
+        auto* button = face->gameObject().AddComponent<B>();
+        button->targetGraphic = face;
+        return button;
+    }
     // A pill with a coin (or a star) and a count; the count's text.
     Text* AddCoinsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
     Text* AddStarsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
@@ -51,6 +58,10 @@ public:
     RectTransform* AddLock(Transform& parent, Vec2 anchor, Vec2 offset, float size) const;
 
 private:
+    // A button's rectangle with its outlined face and label; the face.
+    Image* AddButtonFace(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                         const std::string& label, std::optional<Color> fill, std::optional<Color> labelColor,
+                         float labelSize) const;
     Text* AddBadge(Transform& parent, Vec2 anchor, Vec2 offset, const char* name, bool coin) const;
 
     Scene* _scene;

@@ -36,6 +36,9 @@ void GameUIHandle::Update() {
         if (in.GetKeyDown(m.key)) OnStartMoveButton(static_cast<int>(m.dir));
         if (in.GetKeyUp(m.key)) OnStopMoveButton(static_cast<int>(m.dir));
     }
+    // The keys wait while the double-coins ad is on screen: leaving now would take the ad and
+    // its reward with the scene.
+    if (WinShown() && WinDialog()->IsAdShowing()) return;
     if (in.GetKeyDown(KeyOf('r'))) WinShown() ? OnButtonRestartFromEndLevelDialog() : OnButtonRestart();
     if (in.GetKeyDown(Key::Escape)) OnButtonHome();
     if (in.GetKeyDown(Key::Return) && WinShown()) OnButtonNext();

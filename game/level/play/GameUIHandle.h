@@ -3,7 +3,7 @@
 // carries the handlers of the screen's buttons (truck moves, restart, and the win dialog's
 // next, replay and home). Leaving the level goes through one replaceable hook. Keys: the
 // arrows drive like the move buttons, R restarts (replays after a win), Escape goes home,
-// Return plays the next level after a win.
+// Return plays the next level after a win (not while the win dialog's double-coins ad shows).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/IRewarded.h"
 #include "game/base/ISceneLoader.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/constructor/VehiclePartFactory.h"
@@ -18,6 +19,7 @@
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/PlayerMagnifierSwitch.h"
+#include "game/level/play/WinDialog.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/vehicle/LevelVehicle.h"
 #include "game/vehicle/PhysicsVehicleBuilder.h"
@@ -66,6 +68,7 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
     if (LevelVehicle* vehicle = _levelVehicle.Get())
         vehicle->Construct(c.Resolve<PhysicsVehicleBuilder>(), model);
     if (ui) ui->Construct(model, sceneLoader);
+    if (WinDialog* win = ui ? ui->WinDialog() : nullptr) win->Construct(model, c.TryResolve<IRewarded>());
     if (GameController* controller = _gameController.Get())
         controller->Construct(model, c.Resolve<PlayLevelBuilder>(), _levelVehicle.Get(), ui, contents,
                               sceneLoader);

@@ -1,7 +1,8 @@
 #pragma once
 // The level scene's installer: binds the vehicle part factory, the physical vehicle builder,
 // the level builder and the magnifier controller, then the scene's level vehicle, level
-// controller and level UI, and hands each its collaborators. Settings, the player model and the
+// controller and level UI, and hands each its collaborators (the win dialog also gets the
+// rewarded-ad service when the game has one). Settings, the player model and the
 // scene loader come from the parent (application-wide) container.
 #include "engine/core/Ref.h"
 

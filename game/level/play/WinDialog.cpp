@@ -8,9 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsButton.h"
+#include "game/analytics/AnalyticsEvents.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameStar.h"
 #include "game/services/GameText.h"
+#include "game/progress/PlayerGameModel.h"
 #include "game/services/SoundManager.h"
 
 namespace lh {
@@ -49,9 +52,31 @@ void WinDialog::ShowCoins(int fromValue, int toValue) {
     _countUp = StartRoutine(CountCoins(fromValue, toValue));
 }
 
-// Doubling the coins needs a rewarded-ad service; until the game has one the button stays hidden.
 void WinDialog::InitX2CoinsButton() {
-    if (GameObject* button = _parts.x2CoinsButton.Get()) button->SetActive(false);
+    AdsButton* button = _parts.x2CoinsButton.Get();
+    if (!button) return;
+    _x2Paid = false;
+    const bool offered = _rewarded && _playerGameModel && _coinsCount > 0;
+    button->gameObject().SetActive(offered);
+    if (!offered) return;
+    button->Initialize(_rewarded, std::string(X2CoinsPlacementId));
+    button->OnClick.Remove(this, &WinDialog::OnX2CoinsRewarded);
+    button->OnClick.Add(this, &WinDialog::OnX2CoinsRewarded);
+}
+
+bool WinDialog::IsAdShowing() const {
+    const AdsButton* button = _parts.x2CoinsButton.Get();
+    return button && button->IsShowing();
+}
+
+void WinDialog::OnX2CoinsRewarded() {
+    if (_x2Paid || !_playerGameModel) return;
+    _x2Paid = true;
+    if (AdsButton* button = _parts.x2CoinsButton.Get()) button->gameObject().SetActive(false);
+    _playerGameModel->AddCoins(_levelCoins);
+    AnalyticsEvents::CoinsSource(_levelCoins, AnalyticsEvents::ItemAds, AnalyticsEvents::WinX2CoinsItem);
+    const int from = _coinsCount;
+    ShowCoins(from, from + _levelCoins);
 }
 
 Routine WinDialog::RevealStars(int count) {

@@ -11,7 +11,10 @@
 
 namespace lh {
 
+class AdsButton;
+class IRewarded;
 class Image;
+class PlayerGameModel;
 class RectTransform;
 class Text;
 
@@ -33,14 +36,23 @@ public:
     struct Parts {
         Ref<RectTransform> giftDialogParent;
         Ref<RectTransform> worldProgressParent;
-        Ref<GameObject> x2CoinsButton;
+        Ref<AdsButton> x2CoinsButton;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
+    // Hands in the player model the doubled coins go to and the rewarded-ad service (null when
+    // the game has none: the double-coins button stays hidden); both must outlive the dialog.
+    void Construct(PlayerGameModel* playerGameModel, IRewarded* rewarded) {
+        _playerGameModel = playerGameModel;
+        _rewarded = rewarded;
+    }
 
     // Opens the dialog for a won level.
     void Show(int starsCount, int level, int coinsCount);
     // Counts the coins up from one value to another (after a gift paid coins).
     void ShowCoins(int fromValue, int toValue);
+
+    // True while the double-coins ad is on screen.
+    bool IsAdShowing() const;
 
     int CoinsCount() const { return _coinsCount; }
     int LevelCoins() const { return _levelCoins; }
@@ -54,14 +66,20 @@ protected:
 private:
     void FadeBackground();
     void InitX2CoinsButton();
+    // The ad was watched: pays the level's coins once more (saved at once) and counts them up.
+    void OnX2CoinsRewarded();
     Routine RevealStars(int count);
     Routine CountCoins(int from, int to);
 
     Parts _parts;
+    PlayerGameModel* _playerGameModel = nullptr;
+    IRewarded* _rewarded = nullptr;
     RoutineHandle _countUp;
     int _coinsCount = 0;
     int _levelCoins = 0;
     bool _started = false;
+    // The doubling of this showing of the dialog was paid.
+    bool _x2Paid = false;
 };
 
 }  // namespace lh

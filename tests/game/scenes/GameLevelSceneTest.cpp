@@ -28,6 +28,14 @@
 #include "game/scenes/GameApplication.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/LevelRun.h"
+#include "engine/store/EncryptedStore.h"
+#include "engine/store/PlainStore.h"
+#include "game/ads/AdsButton.h"
+#include "game/ads/HouseAdOverlay.h"
+#include "game/constructor/ContentUISettings.h"
+#include "game/level/GameLevelsSettings.h"
+#include "game/progress/PrefsSaveLoad.h"
+#include "game/ads/LocalConsentSdk.h"
 #include "tests/game/progress/TestDir.h"
 
 namespace lh {
@@ -43,6 +51,11 @@ protected:
 
     // Starts a run of the game on the test's data directory and opens level `level` of simple.
     void OpenLevel(const std::string& language, int level) {
+        {
+            // A returning player: consent was answered in an earlier run.
+            PlainStore store(dir.Path());
+            store.SetInt(LocalConsentSdk::AnswerKey, LocalConsentSdk::Accepted);
+        }
         app = std::make_unique<GameApplication>(
             harness.engine(), GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
         ASSERT_TRUE(app->Start());
@@ -101,6 +114,16 @@ protected:
         }
     }
 
+    // A press and release at the centre of the object, then a frame.
+    void Click(const GameObject* target) {
+        const Vec2 at = target->GetComponent<RectTransform>()->CanvasRect().Center();
+        const int f = harness.FrameNumber();
+        harness.script().Add({f, ScriptedInput::Kind::MouseDown, at, 0});
+        harness.script().Add({f + 1, ScriptedInput::Kind::MouseUp, at, 0});
+        harness.Advance(3);
+    }
+    void Click(const Component* target) { Click(&target->gameObject()); }
+
     TestHarness harness;
     TestDir dir;
     std::unique_ptr<AudioDevice> audio;
@@ -147,6 +170,75 @@ TEST_F(GameLevelSceneRun, BelowTheOffersFirstLevelNothingIsOffered) {
     ASSERT_TRUE(PlaySolution(1));
     harness.Advance(2);
     EXPECT_EQ(harness.scene().FindObjectOfType<WorldOpenProgressUI>(true), nullptr);
+}
+
+// Double coins: the house ad watched to its end pays the level's coins once more, saved at once
+// so that a run killed right after the reward still has them, and the counter counts on.
+TEST_F(GameLevelSceneRun, DoubleCoinsPaysOnceAndIsSavedAtOnce) {
+    OpenLevel("en", 1);
+    harness.Advance(2);
+    const int before = Model().Coins.Value();
+    ASSERT_TRUE(PlaySolution(1));
+    harness.AdvanceSeconds(2);
+    WinDialog* win = UI().WinDialog();
+    const int won = win->LevelCoins();
+    ASSERT_GT(won, 0);
+    ASSERT_EQ(Model().Coins.Value(), before + won);
+    GameObject* x2 = harness.scene().Find("X2Coins");
+    ASSERT_NE(x2, nullptr);
+    ASSERT_TRUE(x2->ActiveInHierarchy());
+    ASSERT_TRUE(x2->GetComponent<AdsButton>()->interactable) << "a house ad is ready";
+
+    Click(x2);
+    HouseAdOverlay* overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    harness.AdvanceSeconds(4);
+    EXPECT_EQ(Model().Coins.Value(), before + won) << "nothing before the ad ends";
+    for (Key key : {Key::Return, Key::Escape}) {
+        const int f = harness.FrameNumber();
+        harness.script().Add({f, ScriptedInput::Kind::KeyDown, {}, 0, key});
+        harness.script().Add({f + 1, ScriptedInput::Kind::KeyUp, {}, 0, key});
+        harness.Advance(3);
+    }
+    ASSERT_EQ(harness.scene().FindObjectOfType<HouseAdOverlay>(), overlay)
+        << "the keys do not leave during the ad";
+    harness.AdvanceSeconds(1.2f);
+    Click(overlay->CloseButton());
+    harness.Advance(3);
+    EXPECT_EQ(Model().Coins.Value(), before + 2 * won);
+    EXPECT_FALSE(x2->ActiveSelf()) << "once per win";
+
+    // What the next run reads if this one is killed now.
+    EncryptedStore store(dir.Path());
+    PrefsSaveLoad saveLoad(store);
+    PlayerGameModel next(saveLoad, *app->Container().Resolve<std::vector<ContentUISettings>>(),
+                         app->Container().Resolve<GameLevelsSettings>());
+    next.Initialize();
+    EXPECT_EQ(next.Coins.Value(), before + 2 * won);
+
+    harness.AdvanceSeconds(1.5f);
+    EXPECT_EQ(Label(win->transform(), "Coins/Amount"), Cat("+", 2 * won));
+}
+
+// Skipping the ad pays nothing; the button stays for another try once the next ad is in.
+TEST_F(GameLevelSceneRun, ASkippedDoubleCoinsAdPaysNothing) {
+    OpenLevel("en", 1);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(1));
+    harness.AdvanceSeconds(2);
+    const int coins = Model().Coins.Value();
+    GameObject* x2 = harness.scene().Find("X2Coins");
+    ASSERT_NE(x2, nullptr);
+    Click(x2);
+    HouseAdOverlay* overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    harness.AdvanceSeconds(3);
+    Click(overlay->SkipButton());
+    harness.AdvanceSeconds(2);
+    EXPECT_EQ(harness.scene().FindObjectOfType<HouseAdOverlay>(), nullptr);
+    EXPECT_EQ(Model().Coins.Value(), coins);
+    EXPECT_TRUE(x2->ActiveSelf());
+    EXPECT_TRUE(x2->GetComponent<AdsButton>()->interactable) << "the next ad is ready";
 }
 
 TEST_F(GameLevelSceneRun, TheLabelsSpeakThePlayersLanguage) {

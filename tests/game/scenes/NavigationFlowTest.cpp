@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/ConsentDialog.h"
+#include "game/ads/HouseAdOverlay.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/navigation/DebugController.h"
 #include "game/navigation/SettingsDialogView.h"
@@ -41,6 +43,21 @@ protected:
             GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language, true, developer});
         ASSERT_TRUE(app->Start());
         Load(GameApplication::FirstScene);
+        AnswerConsent();
+    }
+    // A first start asks for consent over the lobby; the player accepts.
+    void AnswerConsent() {
+        harness.AdvanceUntil([&] { return Consent() != nullptr; }, 5);
+        ConsentDialog* dialog = Consent();
+        if (!dialog) return;
+        harness.AdvanceSeconds(0.5f);  // the fade in
+        ClickAt(dialog->AcceptButton()->GetComponent<RectTransform>()->CanvasRect().Center());
+        harness.AdvanceSeconds(0.5f);
+        consentAsked++;
+    }
+    ConsentDialog* Consent() {
+        ConsentDialog* dialog = harness.scene().FindObjectOfType<ConsentDialog>();
+        return dialog && dialog->gameObject().ActiveInHierarchy() ? dialog : nullptr;
     }
     void Load(const std::string& name) {
         harness.engine().scenes().LoadNow(name);
@@ -76,6 +93,7 @@ protected:
     TestDir dir;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<GameApplication> app;
+    int consentAsked = 0;
 };
 
 TEST_F(NavigationFlow, ThePlayersGameHasNoDeveloperPanel) {
@@ -97,6 +115,43 @@ TEST_F(NavigationFlow, TheDeveloperSwitchGivesTheLobbyItsPanelOnF12) {
     EXPECT_EQ(Model().Coins.Value(), 10000);
     PressKey(Key::F12);
     EXPECT_EQ(harness.scene().Find("DebugPanel"), nullptr);
+}
+
+TEST_F(NavigationFlow, TheFirstStartAsksForConsentOnceAndTheAnswerIsKept) {
+    EXPECT_EQ(consentAsked, 1);
+    Open("en");
+    EXPECT_EQ(consentAsked, 1) << "the second start remembers the answer";
+    ClickOn("Settings");
+    harness.AdvanceSeconds(0.6f);
+    GameObject* privacy = harness.scene().Find("PrivacyOptions");
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_TRUE(privacy->ActiveInHierarchy()) << "privacy options are required here";
+}
+
+TEST_F(NavigationFlow, TheDeveloperPanelShowsAdsAndForgetsTheConsent) {
+    Open("en", true);
+    PressKey(Key::F12);
+    harness.AdvanceSeconds(1);  // the ads load
+    ClickOn("OpenRewarded");
+    harness.Advance(2);
+    HouseAdOverlay* overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr) << "a house ad is on screen";
+    ClickAt(overlay->SkipButton()->GetComponent<RectTransform>()->CanvasRect().Center());
+    harness.Advance(3);
+    EXPECT_EQ(harness.scene().FindObjectOfType<HouseAdOverlay>(), nullptr);
+
+    ClickOn("OpenInterstitial");
+    harness.Advance(2);
+    overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    harness.AdvanceSeconds(3.2f);
+    ClickAt(overlay->CloseButton()->GetComponent<RectTransform>()->CanvasRect().Center());
+    harness.Advance(3);
+    EXPECT_EQ(harness.scene().FindObjectOfType<HouseAdOverlay>(), nullptr);
+
+    ClickOn("ResetConsent");
+    Open("en");
+    EXPECT_EQ(consentAsked, 2) << "asked again after the reset";
 }
 
 struct LobbyCase {
