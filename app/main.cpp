@@ -19,6 +19,7 @@ namespace {
 // Options every run and subcommand takes.
 struct CommonOptions {
     std::string logLevel = "info";
+    bool verbose = false;
     std::string dataDir;
     std::string lang;
     int frames = 0;
@@ -26,7 +27,10 @@ struct CommonOptions {
 };
 
 void AddCommonOptions(CLI::App& app, CommonOptions& o) {
-    app.add_option("--log-level", o.logLevel, "info, warning, error or off");
+    app.add_option("--log-level", o.logLevel, "debug, info, warning, error or off");
+    app.add_flag("--verbose", o.verbose,
+                 "Also print the debug detail (each shape loaded, the cargo bonus of each win, each "
+                 "vehicle saved): the same as --log-level debug");
     app.add_option("--data-dir", o.dataDir,
                    "Directory for saved data (default: $LINEHAUL_DATA_DIR or ~/.local/share/linehaul)");
     app.add_option("--lang", o.lang, "Language code of the texts, such as en or ru");
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
         lh::Log::Error("Unknown log level: " + options.logLevel);
         return 2;
     }
-    lh::Log::SetLevel(level);
+    lh::Log::SetLevel(options.verbose ? lh::LogLevel::Debug : level);
     const std::string dataDir = lh::DataDir::Prepare(options.dataDir);
     if (dataDir.empty()) return 2;
 

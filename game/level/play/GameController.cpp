@@ -176,7 +176,7 @@ int GameController::CargoCoins() const {
     const std::string& name = _playerGameModel->PlayerSkinsModel.CurrentCargo;
     for (const ContentUISettings& content : *_contents)
         if (const ContentGroupItemUISettings* item = content.GetItem(PartType::Cargo, name)) {
-            Log::Info(Cat("CargoCoins ", item->BonusCoins));
+            Log::Debug(Cat("CargoCoins ", item->BonusCoins));
             return item->BonusCoins;
         }
     return 0;
