@@ -56,6 +56,13 @@ int main(int argc, char** argv) {
     // A debug build always has the developer panel.
     bool developer = LINEHAUL_DEBUG_BUILD;
     app.add_flag("--dev", developer, "Developer panel in the lobby (F12: coins, all worlds, all levels)");
+    // The log level holds for the subcommands too, which run before parse returns.
+    app.parse_complete_callback([&options] {
+        lh::LogLevel level;
+        if (!lh::Log::ParseLevel(options.logLevel, level))
+            throw CLI::ValidationError("--log-level", "unknown log level " + options.logLevel);
+        lh::Log::SetLevel(options.verbose ? lh::LogLevel::Debug : level);
+    });
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
     lh::AddPlayCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
@@ -69,12 +76,6 @@ int main(int argc, char** argv) {
         app.exit(e);  // prints the message
         return 2;
     }
-    lh::LogLevel level;
-    if (!lh::Log::ParseLevel(options.logLevel, level)) {
-        lh::Log::Error("Unknown log level: " + options.logLevel);
-        return 2;
-    }
-    lh::Log::SetLevel(options.verbose ? lh::LogLevel::Debug : level);
     const std::string dataDir = lh::DataDir::Prepare(options.dataDir);
     if (dataDir.empty()) return 2;
 
