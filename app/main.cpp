@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     });
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
-    lh::AddPlayCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
+    lh::AddPlayCommand(app, options.dataDir, options.lang, LINEHAUL_ASSETS_DIR);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
