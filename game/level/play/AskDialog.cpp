@@ -18,6 +18,10 @@ void AskDialog::Awake() {
     if (_yesButton) _yesButton->OnClick.Add([this] { Close(false); });
 }
 
+Button* AskDialog::DefaultButton() const {
+    return _yesButton.Get();
+}
+
 void AskDialog::Show(const DialogArgs& args, DialogCallback closeResult) {
     ConstructorDialogBase::Show(args, std::move(closeResult));
     const std::string message = GetValue<std::string>(args, "message");
