@@ -8,6 +8,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -17,7 +18,11 @@ void ConstructorDialogBase::SetCloseButton(Button* button) {
 
 void ConstructorDialogBase::Awake() {
     _canvasGroup = GetComponent<CanvasGroup>();
-    if (_closeButton) _closeButton->OnClick.Add([this] { Close(true); });
+    if (_closeButton)
+        _closeButton->OnClick.Add([this] {
+            SoundManager::PlaySound(SoundManager::buttonClick());
+            Close(true);
+        });
     if (_canvasGroup) {
         _canvasGroup->alpha = 0;
         _canvasGroup->interactable = false;

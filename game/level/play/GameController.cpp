@@ -127,6 +127,7 @@ void GameController::OnDropTarget(const std::any&) {
 }
 
 void GameController::OnStopDraw(const std::any&) {
+    SoundManager::PlaySound(SoundManager::lineDone());
     AnalyticsEvents::LineDrawn();
 }
 
@@ -140,6 +141,8 @@ Routine GameController::EndTheGame() {
     }
     SoundManager::PlaySound(SoundManager::timerTick());
     co_await timer->StartCount([this] { return isDropTarget; });
+    // The countdown is over either way: its tick stops.
+    SoundManager::StopSounds();
     if (isDropTarget) co_return;
 
     _isLevelDone = true;
