@@ -100,16 +100,25 @@ Toggle* AddSwitch(Scene& scene, Transform& panel, const char* name, float y, con
     return toggle;
 }
 
-SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
+// A lobby dialog's shade over the screen (its object, with the fade group) and its panel of
+// that height in the middle.
+RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, float height,
+                           RectTransform*& root) {
     const Widgets kit(scene);
-    RectTransform* root = kit.AddStretched("SettingsDialog", canvas);
+    root = kit.AddStretched(name, canvas);
     kit.AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     root->gameObject().AddComponent<CanvasGroup>();
-    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 600});
+    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, height});
     Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
     back->outlineColor = kit.style.ink;
-    Transform& p = panel->transform();
+    return panel;
+}
+
+SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
+    const Widgets kit(scene);
+    RectTransform* root = nullptr;
+    Transform& p = DialogPanel(scene, canvas, "SettingsDialog", 600, root)->transform();
     RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -40}, {700, 110});
     kit.AddLabel(title->transform(), GameText::Get("settings.title", "Settings"), 76, kit.style.gold);
     Toggle* music = AddSwitch(scene, p, "Music", -200, GameText::Get("settings.music", "Music"));
@@ -126,14 +135,8 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
 // "Quit the game?" with yes and no (no, the close button, also answers Escape).
 AskDialog* BuildQuitDialog(Scene& scene, Transform& canvas) {
     const Widgets kit(scene);
-    RectTransform* root = kit.AddStretched("QuitDialog", canvas);
-    kit.AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
-    root->gameObject().AddComponent<CanvasGroup>();
-    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 440});
-    Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
-    back->outlineWidth = 6;
-    back->outlineColor = kit.style.ink;
-    Transform& p = panel->transform();
+    RectTransform* root = nullptr;
+    Transform& p = DialogPanel(scene, canvas, "QuitDialog", 440, root)->transform();
     RectTransform* question = kit.AddRect("Message", p, {0.5f, 1}, {0, -50}, {760, 160});
     Text* message = kit.AddLabel(question->transform(),
                                  GameText::Get("lobby.quit_question", "Quit the game?"), 64, Color::White());

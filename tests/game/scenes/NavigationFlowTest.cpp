@@ -198,8 +198,12 @@ TEST_F(NavigationFlow, EscapeClosesTheSettingsAndDoesNotAskToQuit) {
     ClickOn("Settings");
     auto* settings = harness.scene().FindObjectOfType<SettingsDialogView>();
     ASSERT_TRUE(settings->IsOpen());
+    const size_t sounds = audio->PlayLog().size();
     PressKey(Key::Escape);
     EXPECT_FALSE(settings->IsOpen());
+    // As a click on its close button: with the click's sound.
+    ASSERT_EQ(audio->PlayLog().size(), sounds + 1);
+    EXPECT_EQ(audio->PlayLog().back().clip, "click");
     EXPECT_EQ(ConstructorDialogBase::TopOpen(harness.scene()), nullptr);
     EXPECT_FALSE(harness.engine().QuitRequested());
 }
