@@ -191,7 +191,7 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     parts.playerStars = kit.AddStarsBadge(canvas, {0, 1}, {370, -40});
     parts.buttonSettings = kit.AddButton("Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙",
                                          kit.style.paper, kit.style.ink, 96);
-    parts.buttonQuit = kit.AddButton("Quit", canvas, {1, 0}, {-40, 40}, {300, 120},
+    parts.buttonQuit = kit.AddButton("Quit", canvas, {1, 0}, {-40, 40}, {340, 120},
                                      GameText::Get("lobby.quit", "Quit"), kit.style.paper, kit.style.ink, 58);
     parts.buttonStart =
         kit.AddButton("Start", canvas, {0.5f, 0.5f}, {0, 90}, {640, 170},
