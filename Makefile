@@ -3,8 +3,11 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+FUZZ_BUILD ?= build-fuzz
+# The fuzz targets, each as target:seed-corpus (a folder in tests/fuzz).
+FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus
 
-.PHONY: deps configure build run test bench asan-test fuzz fuzz-smoke clean format
+.PHONY: deps configure build run test bench asan-test fuzz fuzz-build fuzz-smoke clean format
 
 deps:
 	@scripts/install-deps
@@ -17,18 +20,24 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game: tests and benchmarks are built by `make build` and `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target linehaul
 	$(BUILD)/app/linehaul $(ARGS)
 
+# Every CTest test, then the short fuzz runs; the last lines give the verdict of both.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
-	@$(MAKE) --no-print-directory fuzz-smoke
+	@MAKE="$(MAKE)" scripts/run-tests $(BUILD) $(JOBS) $(FUZZ_BUILD)
 
 # A short libFuzzer run of every fuzz target when clang with libFuzzer is installed (the seed
-# replays in the tests above run either way).
+# replays in the tests above run either way): the build and libFuzzer's output go to
+# $(FUZZ_BUILD)/logs, one line per target comes out here.
 fuzz-smoke:
-	@if scripts/has-libfuzzer; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; \
-	else echo "fuzz-smoke: no clang with libFuzzer here; only the seed replays ran"; fi
+	@mkdir -p $(FUZZ_BUILD)/logs
+	@if ! scripts/has-libfuzzer; then echo "fuzz: no clang with libFuzzer here; only the seed replays ran"; \
+	elif ! $(MAKE) --no-print-directory fuzz-build > $(FUZZ_BUILD)/logs/build.log 2>&1; then \
+	  echo "fuzz: FAILED: the fuzz targets did not build (log: $(FUZZ_BUILD)/logs/build.log)"; exit 1; \
+	else scripts/fuzz-run $(FUZZ_BUILD) 10 $(FUZZ_TARGETS); fi
 
 bench: build
 	$(BUILD)/bench/linehaul_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -38,16 +47,15 @@ asan-test: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 900
 
-# libFuzzer runs of every fuzz target (clang), FUZZ_SECONDS each.
-FUZZ_BUILD ?= build-fuzz
+# libFuzzer runs of every fuzz target (clang), FUZZ_SECONDS each; libFuzzer's output goes to
+# $(FUZZ_BUILD)/logs/<target>.log.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: fuzz-build
+	@scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINEHAUL_FUZZ=ON -DLINEHAUL_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_deserialize fuzz_assembly fuzz_level
-	for t in fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus; do \
-	  name=$${t%%:*}; corpus=$${t#*:}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
-	  $(FUZZ_BUILD)/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$name tests/fuzz/$$corpus || exit 1; \
-	done
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(firstword $(subst :, ,$(t))))
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -12,6 +12,7 @@
 #include "game/base/LevelsWorldsNames.h"
 #include "game/scenes/LevelRun.h"
 #include "game/scenes/SolutionMargin.h"
+#include "game/services/Localizator.h"
 
 namespace lh {
 namespace {
@@ -23,6 +24,7 @@ struct PlayArguments {
     std::string input;
     float seconds = 60;
     std::string dataDir;
+    std::string language;
     std::string report;
     std::vector<std::string> shots;
     bool margin = false;
@@ -63,6 +65,8 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
     o.level = a.level;
     o.seconds = a.seconds;
     o.dataDir = a.dataDir;
+    // Checked once here (an unknown code warns), not again by every run of --margin.
+    if (!a.language.empty()) o.language = Localizator::RequestedLanguage(a.language);
     if (!a.levelFile.empty()) o.levelFile = a.levelFile;
     if (!a.input.empty()) {
         std::string text, error;
@@ -100,7 +104,8 @@ int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
 
 }  // namespace
 
-void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesystem::path& assetsRoot) {
+void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::string& language,
+                    const std::filesystem::path& assetsRoot) {
     auto args = std::make_shared<PlayArguments>();
     CLI::App* play =
         app.add_subcommand("play", "Play one level headless with scripted input and report the result");
@@ -126,8 +131,9 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesy
     play->add_flag("--margin", args->margin,
                    "Also play the input with its stroke points moved and its presses, releases and lifts "
                    "shifted by frames, and report how far they may be missed and still win");
-    play->callback([args, assetsRoot, &dataDir] {
+    play->callback([args, assetsRoot, &dataDir, &language] {
         if (args->dataDir.empty()) args->dataDir = dataDir;
+        args->language = language;
         const int code = Play(*args, assetsRoot);
         if (code != LevelRun::Ok) throw CLI::RuntimeError(code);
         throw CLI::Success();

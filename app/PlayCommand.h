@@ -17,7 +17,9 @@ namespace lh {
 // command's own --data-dir is not given (with neither, the run saves into a fresh temporary
 // directory); it must outlive the parse. The command ends the parse: CLI::Success when the run
 // finished, CLI::RuntimeError(2) on bad arguments or files, CLI::RuntimeError(3) when the level
-// cannot be loaded, after a message on stderr.
-void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::filesystem::path& assetsRoot);
+// cannot be loaded, after a message on stderr. `language` is the program's --lang (empty:
+// English), which must outlive the parse too.
+void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::string& language,
+                    const std::filesystem::path& assetsRoot);
 
 }  // namespace lh

@@ -20,6 +20,7 @@ namespace {
 // Options every run and subcommand takes.
 struct CommonOptions {
     std::string logLevel = "info";
+    bool verbose = false;
     std::string dataDir;
     std::string lang;
     int frames = 0;
@@ -27,7 +28,10 @@ struct CommonOptions {
 };
 
 void AddCommonOptions(CLI::App& app, CommonOptions& o) {
-    app.add_option("--log-level", o.logLevel, "info, warning, error or off");
+    app.add_option("--log-level", o.logLevel, "debug, info, warning, error or off");
+    app.add_flag("--verbose", o.verbose,
+                 "Also print the debug detail (each shape loaded, the cargo bonus of each win, each "
+                 "vehicle saved): the same as --log-level debug");
     app.add_option("--data-dir", o.dataDir,
                    "Directory for saved data (default: $LINEHAUL_DATA_DIR or ~/.local/share/linehaul)");
     app.add_option("--lang", o.lang, "Language code of the texts, such as en or ru");
@@ -53,9 +57,16 @@ int main(int argc, char** argv) {
     // A debug build always has the developer panel.
     bool developer = LINEHAUL_DEBUG_BUILD;
     app.add_flag("--dev", developer, "Developer panel in the lobby (F12: coins, all worlds, all levels)");
+    // The log level holds for the subcommands too, which run before parse returns.
+    app.parse_complete_callback([&options] {
+        lh::LogLevel level;
+        if (!lh::Log::ParseLevel(options.logLevel, level))
+            throw CLI::ValidationError("--log-level", "unknown log level " + options.logLevel);
+        lh::Log::SetLevel(options.verbose ? lh::LogLevel::Debug : level);
+    });
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
-    lh::AddPlayCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
+    lh::AddPlayCommand(app, options.dataDir, options.lang, LINEHAUL_ASSETS_DIR);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -66,12 +77,6 @@ int main(int argc, char** argv) {
         app.exit(e);  // prints the message
         return 2;
     }
-    lh::LogLevel level;
-    if (!lh::Log::ParseLevel(options.logLevel, level)) {
-        lh::Log::Error("Unknown log level: " + options.logLevel);
-        return 2;
-    }
-    lh::Log::SetLevel(level);
     const std::string dataDir = lh::DataDir::Prepare(options.dataDir);
     if (dataDir.empty()) return 2;
     // Held for the whole run: the game saves after every change.

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Synthesises the game's sounds and music as 16-bit mono WAV files under assets/.
 
-Effects (assets/sounds): click, new_star, win, timer_tick, level_done, bonus, and the truck's
-engine loop truck_move (a whole number of periods, so it loops without a click). Music
+Effects (assets/sounds): click, new_star, win, timer_tick, level_done, bonus, line_done, star_lost,
+and the truck's engine loop truck_move (a whole number of periods, so it loops without a click). Music
 (assets/music): three short loops track1..track3, each a chord progression with bass, pads and
 a melody drawn from a fixed seed, so every run writes the same files.
 Usage: tools/make-sounds.py [assets-dir]
@@ -108,6 +108,21 @@ def bonus():
     return out
 
 
+def line_done():
+    # A soft wooden knock: the stroke has become a solid line.
+    out = note(hz(55), 0.12, 0.55, 0.001, 28, (1.0, 0.5, 0.2), "triangle")
+    mix(out, note(hz(67), 0.08, 0.25, 0.001, 40, (1.0, 0.3)), 0.005)
+    return out
+
+
+def star_lost():
+    # Two falling notes: the line cost a star.
+    out = []
+    mix(out, note(hz(76), 0.16, 0.35, 0.003, 12, (1.0, 0.4), "triangle"), 0)
+    mix(out, note(hz(69), 0.26, 0.35, 0.003, 9, (1.0, 0.4), "triangle"), 0.1)
+    return out
+
+
 def truck_move():
     # One second of a low engine: 55 Hz with harmonics, a 5 Hz throb; whole periods loop cleanly.
     out = []
@@ -156,7 +171,8 @@ def main():
     os.makedirs(sounds, exist_ok=True)
     os.makedirs(music, exist_ok=True)
     effects = {"click": click, "new_star": new_star, "win": win, "timer_tick": timer_tick,
-               "level_done": level_done, "bonus": bonus, "truck_move": truck_move}
+               "level_done": level_done, "bonus": bonus, "truck_move": truck_move, "line_done": line_done,
+               "star_lost": star_lost}
     for name, make in effects.items():
         write(os.path.join(sounds, name + ".wav"), make())
     major = [0, 2, 4, 7, 9, 12]

@@ -1,6 +1,6 @@
 # Shared by the window scripts in tools/ (source it): skip/fail helpers, a private Xvfb when
 # there is no display, starting the program and finding its window.
-#   lh_require_tools; lh_start_display FIRST_DISPLAY_NUMBER; lh_start_app PROGRAM ARGS...; lh_find_window;
+#   lh_require_tools; lh_start_display FIRST_DISPLAY_NUMBER [WIDTHxHEIGHT]; lh_start_app PROGRAM ARGS...; lh_find_window;
 #   lh_accept_consent (a first start)
 #   lh_prepare PROGRAM OUTPUT_DIR NAME: the checks, the output directory and a fresh $DATA directory
 # After lh_find_window, WID holds the window id and APP_PID the program's process id.
@@ -39,14 +39,15 @@ lh_require_tools() {
     done
 }
 
-# Starts Xvfb on the first free display from $1 on (20 tries) unless a display is set.
+# Starts Xvfb on the first free display from $1 on (20 tries) unless a display is set; $2 is
+# the screen size (default 1280x720).
 lh_start_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed and there is no display"
     local num
     for num in $(seq "$1" $(($1 + 19))); do
         [ -e "/tmp/.X${num}-lock" ] && continue
-        Xvfb ":${num}" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":${num}" -screen 0 "${2:-1280x720}x24" -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":${num}"
         for _ in $(seq 50); do

@@ -20,7 +20,7 @@ spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
         auto l = spdlog::stderr_color_mt("linehaul");
         l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-        l->set_level(spdlog::level::info);
+        l->set_level(spdlog::level::debug);
         return l;
     }();
     return *logger;
@@ -30,8 +30,12 @@ LogLevel gLevel = LogLevel::Info;
 
 }  // namespace
 
-LogCapture::LogCapture() { Captures().push_back(this); }
-LogCapture::~LogCapture() { std::erase(Captures(), this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(Captures(), this);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
@@ -50,28 +54,56 @@ void Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : Captures()) c->Record(level, text);
     if (level < gLevel) return;
     switch (level) {
-        case LogLevel::Info: Logger().info("{}", text); break;
-        case LogLevel::Warning: Logger().warn("{}", text); break;
-        case LogLevel::Error: Logger().error("{}", text); break;
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            Logger().debug("{}", text);
+            break;
+        case LogLevel::Info:
+            Logger().info("{}", text);
+            break;
+        case LogLevel::Warning:
+            Logger().warn("{}", text);
+            break;
+        case LogLevel::Error:
+            Logger().error("{}", text);
+            break;
+        case LogLevel::Off:
+            break;
     }
 }
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void SetLevel(LogLevel level) {
     gLevel = level;
-    Logger().set_level(level == LogLevel::Off ? spdlog::level::off : spdlog::level::info);
+    Logger().set_level(level == LogLevel::Off ? spdlog::level::off : spdlog::level::debug);
 }
-LogLevel GetLevel() { return gLevel; }
+LogLevel GetLevel() {
+    return gLevel;
+}
 
 bool ParseLevel(std::string_view text, LogLevel& out) {
-    if (text == "info") out = LogLevel::Info;
-    else if (text == "warning") out = LogLevel::Warning;
-    else if (text == "error") out = LogLevel::Error;
-    else if (text == "off") out = LogLevel::Off;
-    else return false;
+    if (text == "debug")
+        out = LogLevel::Debug;
+    else if (text == "info")
+        out = LogLevel::Info;
+    else if (text == "warning")
+        out = LogLevel::Warning;
+    else if (text == "error")
+        out = LogLevel::Error;
+    else if (text == "off")
+        out = LogLevel::Off;
+    else
+        return false;
     return true;
 }
 

@@ -9,6 +9,7 @@ void Input::BeginFrame() {
     _scroll = 0;
     _keysDown.clear();
     _keysUp.clear();
+    _keysTaken.clear();
     _text.clear();
     std::erase_if(_touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -19,7 +20,9 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::FeedMouseMove(Vec2 position) { _mousePosition = position; }
+void Input::FeedMouseMove(Vec2 position) {
+    _mousePosition = position;
+}
 
 void Input::FeedMouseButton(int button, bool down) {
     if (!Valid(button) || _mouseHeld[button] == down) return;

@@ -38,7 +38,9 @@ enum class Key : int {
     F11 = 1110,
     F12 = 1111,
 };
-constexpr Key KeyOf(char c) { return static_cast<Key>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+constexpr Key KeyOf(char c) {
+    return static_cast<Key>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
 
 class Input {
 public:
@@ -56,6 +58,9 @@ public:
     bool GetKey(Key key) const { return _keysHeld.count(key) > 0; }
     bool GetKeyDown(Key key) const { return _keysDown.count(key) > 0; }
     bool GetKeyUp(Key key) const { return _keysUp.count(key) > 0; }
+    // True for the first caller in the frame the key went down, false for every later one: a
+    // press that one handler acts on (Escape closing the top dialog) reaches no other.
+    bool TakeKeyDown(Key key) { return GetKeyDown(key) && _keysTaken.insert(key).second; }
     // Text typed this frame (UTF-8).
     const std::string& TextInput() const { return _text; }
 
@@ -86,7 +91,7 @@ private:
     std::vector<Touch> _touches;
     int _primaryFinger = -1;
     bool _touchDrivesMouse = false;
-    std::unordered_set<Key> _keysHeld, _keysDown, _keysUp;
+    std::unordered_set<Key> _keysHeld, _keysDown, _keysUp, _keysTaken;
     std::string _text;
 };
 

@@ -226,9 +226,26 @@ private:
         }
     }
 
+    // Full screen is a borderless window over the whole display. SDL's desktop full screen
+    // asks the window manager, and without one the window keeps its size while SDL lays the
+    // frame out for the display; resizing the window ourselves works with or without one, and
+    // SDL takes the new size at once (the renderer's viewport and the letterbox follow).
     void ToggleFullscreen() {
-        bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (_fullscreen) {
+            SDL_SetWindowBordered(_window, SDL_TRUE);
+            SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+            SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+            _fullscreen = false;
+            return;
+        }
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &display) != 0) return;
+        SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+        SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, display.x, display.y);
+        SDL_SetWindowSize(_window, display.w, display.h);
+        _fullscreen = true;
     }
 
     Engine& _engine;
@@ -239,6 +256,9 @@ private:
     bool _videoReady = false;
     bool _minimized = false;
     bool _closeRequested = false;
+    bool _fullscreen = false;
+    // The window's place before full screen.
+    SDL_Rect _windowed{};
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ std::string Builder::GenerateAssemblyData() const {
                                           connector ? connector->PartName : std::string()});
     }
     std::string text = model.Serialize();
-    Log::Info(text);
+    Log::Debug(text);
     return text;
 }
 

@@ -33,7 +33,7 @@ void VehiclePartSocket::Connect(VehiclePartConnector* connector) {
 void VehiclePartSocket::Disconnect() {
     if (VehiclePartConnector* old = _connector.Get()) {
         GameObject* owner = old->Owner.Get();
-        Log::Info(Cat("Connector already connected to ", owner ? owner->Name() : old->gameObject().Name()));
+        Log::Debug(Cat("Connector already connected to ", owner ? owner->Name() : old->gameObject().Name()));
         RequestOccupantDestroy(*old);
     }
     _connector.Reset();

@@ -19,7 +19,7 @@ void PlayLevel::ReadTemplate(const FieldReader& f) {
 }
 
 void PlayLevel::OnApplicationFocus(bool focused) {
-    Log::Info(focused ? "OnApplicationFocus True" : "OnApplicationFocus False");
+    Log::Debug(focused ? "OnApplicationFocus True" : "OnApplicationFocus False");
     _isApplicationFocus = focused;
 }
 

@@ -18,7 +18,7 @@ GameObject* StaticShape::Clone(Resources& resources, Scene& scene) const {
         Log::Error(Cat("Prefab not found: ", path));
         return nullptr;
     }
-    Log::Info(Cat("Prefab found: ", prefab->Name()));
+    Log::Debug(Cat("Prefab found: ", prefab->Name()));
     GameObject* go = Instantiate(*prefab, scene, nullptr, position, RotationDegrees());
     if (go) go->transform().SetLocalScale(scale);
     return go;

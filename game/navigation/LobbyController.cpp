@@ -1,5 +1,6 @@
 #include "game/navigation/LobbyController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/base/ISceneLoader.h"
@@ -8,6 +9,7 @@
 #include "game/progress/ModelsHelper.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/legacy/SynchronizeOldToNew.h"
+#include "game/services/ConstructorDialogBase.h"
 #include "game/services/ConstructorDialogs.h"
 #include "game/services/SoundManager.h"
 
@@ -32,6 +34,8 @@ void LobbyController::Initialize() {
         Route(ui->ButtonSettings(), "Settings", [this] {
             if (ConstructorDialogs* dialogs = _dialogs.Get()) dialogs->ShowDialog("Settings", {}, nullptr);
         });
+        Route(ui->ButtonQuit(), "Quit", [this] { AskQuit(); });
+        _backHandler = ui->OnBack.Add([this] { AskQuit(); });
     }
     _coinsHandler = _playerGameModel.Coins.OnValueChanged.Add([this](int v) { CoinsValueChanged(v); });
     _starsHandler = _playerGameModel.GoldStars.OnValueChanged.Add([this](int v) { StarsValueChanged(v); });
@@ -45,6 +49,7 @@ void LobbyController::Dispose() {
     for (auto& [button, id] : _routes)
         if (Button* b = button.Get()) b->OnClick.Remove(id);
     _routes.clear();
+    if (LobbyUI* ui = _lobbyUI.Get()) ui->OnBack.Remove(_backHandler);
     _playerGameModel.Coins.OnValueChanged.Remove(_coinsHandler);
     _playerGameModel.GoldStars.OnValueChanged.Remove(_starsHandler);
 }
@@ -59,6 +64,15 @@ void LobbyController::Route(Button* button, std::string_view name, std::function
     if (!button) return;
     Event<>::Id id = button->OnClick.Add([name, action = std::move(action)] { Click(name, action); });
     _routes.emplace_back(button, id);
+}
+
+void LobbyController::AskQuit() {
+    ConstructorDialogs* dialogs = _dialogs.Get();
+    if (!dialogs || !dialogs->HasDialog(QuitDialogName)) return;
+    dialogs->ShowDialog(QuitDialogName, {}, [this](const DialogArgs& result) {
+        if (!result.contains(ConstructorDialogBase::IsOkKey)) return;
+        if (LobbyUI* ui = _lobbyUI.Get()) ui->engine().RequestQuit();
+    });
 }
 
 void LobbyController::CoinsValueChanged(int value) {

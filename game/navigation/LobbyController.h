@@ -1,7 +1,8 @@
 #pragma once
 // Starts the lobby: repairs an undefined current world, reports the lobby's first-time step and
 // the start-up time, routes the buttons (Start plays on at the current world and level, Levels,
-// Worlds, Garage, Settings) and keeps the coins and stars texts in step with the player model
+// Worlds, Garage, Settings, and Quit, which Escape also asks: the "Quit" dialog's yes ends the
+// application) and keeps the coins and stars texts in step with the player model
 // until the lobby unloads.
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ class LobbyController : public IInitializable, public IDisposable {
 public:
     // The analytics screen name of the lobby's buttons.
     static constexpr std::string_view ScreenName = "Lobby";
+    // The yes/no dialog asking whether to quit the application.
+    static constexpr const char* QuitDialogName = "Quit";
 
     // The scene objects are held weakly; the loader and the model must outlive the controller.
     LobbyController(LobbyUI& lobbyUI, ConstructorDialogs& dialogs, ISceneLoader& sceneLoader,
@@ -44,12 +47,15 @@ private:
     void LoadLevelsScene();
     void LoadScenePlayScene();
     void LoadScene(const std::string& sceneName);
+    // Asks through the "Quit" dialog (when the lobby has one); yes asks the engine to quit.
+    void AskQuit();
 
     Ref<LobbyUI> _lobbyUI;
     Ref<ConstructorDialogs> _dialogs;
     ISceneLoader& _sceneLoader;
     PlayerGameModel& _playerGameModel;
     std::vector<std::pair<Ref<Button>, Event<>::Id>> _routes;
+    Event<>::Id _backHandler = 0;
     Event<int>::Id _coinsHandler = 0;
     Event<int>::Id _starsHandler = 0;
     bool _initialized = false;

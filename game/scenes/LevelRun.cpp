@@ -31,6 +31,9 @@
 #include "game/progress/PlayerGameModel.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/GameServices.h"
+#include "game/services/GameText.h"
+#include "game/services/LanguageManager.h"
+#include "game/services/Localizator.h"
 #include "game/vehicle/LevelVehicle.h"
 #include "game/vehicle/PlayLevelVehicle.h"
 
@@ -279,6 +282,15 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
             if (temporary) std::filesystem::remove_all(dataDir);
             return LevelNotLoaded;
         }
+        // The level screen's texts, in the language asked for, as the game shows them.
+        LanguageManager languages;
+        languages.LoadTable(services.GetResources(), std::string(GameText::TableName));
+        languages.LoadTable(services.GetResources(), std::string(Localizator::LegacyTableName));
+        Localizator localizator(languages, options.language.empty() ? "en" : options.language);
+        localizator.Initialize();
+        LanguageManager* activeBefore = LanguageManager::Active();
+        LanguageManager::SetActive(&languages);
+
         services.Player().SetCurrentWorld(options.world);
         services.Player().SetCurrentLevel(options.level);
         services.RegisterScenes(engine);
@@ -381,6 +393,9 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         report["cargo"] = BodyState(
             controller && controller->cargo ? controller->cargo->GetComponent<Rigidbody2D>() : nullptr);
         for (auto& r : recorders) r->Unsubscribe();
+        // The scene goes while its texts' manager is still the active one.
+        engine.scene().Unload();
+        LanguageManager::SetActive(activeBefore);
         services.Stop(engine);
     }
     if (temporary) std::filesystem::remove_all(dataDir);

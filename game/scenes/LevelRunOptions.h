@@ -45,6 +45,8 @@ struct LevelRunOptions {
     // removed afterwards.
     std::string dataDir;
     std::vector<LevelShot> shots;
+    // Language code of the level screen's texts; empty: English.
+    std::string language;
     // Called after every frame with the scene and the number of frames run (tools, benchmarks).
     std::function<void(Scene& scene, int frames)> afterFrame;
 };

@@ -16,9 +16,11 @@
 #include "game/ads/DecayPromo.h"
 #include "game/ads/PromoReel.h"
 #include "game/ads/PrivacyOptionsButton.h"
+#include "game/level/play/AskDialog.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
 #include "game/navigation/DebugController.h"
+#include "game/navigation/LobbyController.h"
 #include "game/navigation/LobbyUI.h"
 #include "game/navigation/LobbyUIInstallers.h"
 #include "game/widgets/Widgets.h"
@@ -105,16 +107,25 @@ Toggle* AddSwitch(Scene& scene, Transform& panel, const char* name, float y, con
     return toggle;
 }
 
-SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInitialization* ads) {
+// A lobby dialog's shade over the screen (its object, with the fade group) and its panel of
+// that height in the middle.
+RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, float height,
+                           RectTransform*& root) {
     const Widgets kit(scene);
-    RectTransform* root = kit.AddStretched("SettingsDialog", canvas);
+    root = kit.AddStretched(name, canvas);
     kit.AddImage(root, Color::Black().WithAlpha(0.5f), ImageShape::Rect);
     root->gameObject().AddComponent<CanvasGroup>();
-    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 680});
+    RectTransform* panel = kit.AddRect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, height});
     Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
     back->outlineColor = kit.style.ink;
-    Transform& p = panel->transform();
+    return panel;
+}
+
+SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInitialization* ads) {
+    const Widgets kit(scene);
+    RectTransform* root = nullptr;
+    Transform& p = DialogPanel(scene, canvas, "SettingsDialog", 680, root)->transform();
     RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -40}, {700, 110});
     kit.AddLabel(title->transform(), GameText::Get("settings.title", "Settings"), 76, kit.style.gold);
     Toggle* music = AddSwitch(scene, p, "Music", -200, GameText::Get("settings.music", "Music"));
@@ -131,6 +142,25 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInit
     view->SetCloseButton(close);
     view->SetToggles(music, sound);
     return view;
+}
+
+// "Quit the game?" with yes and no (no, the close button, also answers Escape).
+AskDialog* BuildQuitDialog(Scene& scene, Transform& canvas) {
+    const Widgets kit(scene);
+    RectTransform* root = nullptr;
+    Transform& p = DialogPanel(scene, canvas, "QuitDialog", 440, root)->transform();
+    RectTransform* question = kit.AddRect("Message", p, {0.5f, 1}, {0, -50}, {760, 160});
+    Text* message = kit.AddLabel(question->transform(),
+                                 GameText::Get("lobby.quit_question", "Quit the game?"), 64, Color::White());
+    Button* yes = kit.AddButton("Yes", p, {0.5f, 0}, {-170, 50}, {280, 120},
+                                GameText::Get("dialog.yes", "Yes"), kit.style.accent, Color::White(), 58);
+    Button* no = kit.AddButton("No", p, {0.5f, 0}, {170, 50}, {280, 120}, GameText::Get("dialog.no", "No"),
+                               kit.style.paper, kit.style.ink, 58);
+    auto* dialog = root->gameObject().AddComponent<AskDialog>();
+    dialog->SetDialogName(LobbyController::QuitDialogName);
+    dialog->SetCloseButton(no);
+    dialog->SetParts(yes, message, nullptr);
+    return dialog;
 }
 
 DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
@@ -226,6 +256,8 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     parts.playerStars = kit.AddStarsBadge(canvas, {0, 1}, {370, -40});
     parts.buttonSettings = kit.AddButton("Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙",
                                          kit.style.paper, kit.style.ink, 96);
+    parts.buttonQuit = kit.AddButton("Quit", canvas, {1, 0}, {-40, 40}, {340, 120},
+                                     GameText::Get("lobby.quit", "Quit"), kit.style.paper, kit.style.ink, 58);
     parts.buttonStart =
         kit.AddButton("Start", canvas, {0.5f, 0.5f}, {0, 90}, {640, 170},
                       GameText::Get("lobby.start", "Play") + "  ▶", kit.style.accent, Color::White(), 88);
@@ -244,8 +276,9 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
     SettingsDialogView* settings =
         BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr);
+    AskDialog* quit = BuildQuitDialog(scene, canvas);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
-    dialogs->SetDialogList({settings});
+    dialogs->SetDialogList({settings, quit});
     auto* ui = canvas.gameObject().AddComponent<LobbyUI>();
     ui->SetParts(parts);
 

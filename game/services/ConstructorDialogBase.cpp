@@ -1,11 +1,14 @@
 #include "game/services/ConstructorDialogBase.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -15,7 +18,11 @@ void ConstructorDialogBase::SetCloseButton(Button* button) {
 
 void ConstructorDialogBase::Awake() {
     _canvasGroup = GetComponent<CanvasGroup>();
-    if (_closeButton) _closeButton->OnClick.Add([this] { Close(true); });
+    if (_closeButton)
+        _closeButton->OnClick.Add([this] {
+            SoundManager::PlaySound(SoundManager::buttonClick());
+            Close(true);
+        });
     if (_canvasGroup) {
         _canvasGroup->alpha = 0;
         _canvasGroup->interactable = false;
@@ -25,6 +32,8 @@ void ConstructorDialogBase::Awake() {
 
 void ConstructorDialogBase::Show(const DialogArgs&, DialogCallback closeResult) {
     gameObject().SetActive(true);
+    _open = true;
+    _shownAt = engine().time().FrameCount();
     _closeResultCallBack = std::move(closeResult);
     if (!_canvasGroup) return;
     _canvasGroup->interactable = true;
@@ -42,6 +51,7 @@ void ConstructorDialogBase::Finish(const DialogArgs& result) {
 }
 
 void ConstructorDialogBase::Hide() {
+    _open = false;
     if (!_canvasGroup) {
         gameObject().SetActive(false);
         return;
@@ -49,6 +59,36 @@ void ConstructorDialogBase::Hide() {
     _canvasGroup->interactable = false;
     _canvasGroup->blocksRaycasts = false;
     Fade(0, true);
+}
+
+bool ConstructorDialogBase::IsOpen() const {
+    return _open && gameObject().ActiveInHierarchy();
+}
+
+ConstructorDialogBase* ConstructorDialogBase::TopOpen(const Scene& scene) {
+    ConstructorDialogBase* top = nullptr;
+    for (ConstructorDialogBase* d : scene.FindObjectsOfType<ConstructorDialogBase>())
+        if (d->IsOpen() && (!top || d->_shownAt >= top->_shownAt)) top = d;
+    return top;
+}
+
+Button* ConstructorDialogBase::DefaultButton() const {
+    return _closeButton.Get();
+}
+
+void ConstructorDialogBase::Update() {
+    Input& input = engine().input();
+    if (!input.GetKeyDown(Key::Escape) && !input.GetKeyDown(Key::Return)) return;
+    if (TopOpen(scene()) != this) return;
+    // The same path as a click on the button, so its sound and analytics follow too.
+    if (input.TakeKeyDown(Key::Escape)) {
+        if (Button* close = _closeButton.Get())
+            close->OnClick();
+        else
+            Close(true);
+    } else if (input.TakeKeyDown(Key::Return)) {
+        if (Button* button = DefaultButton()) button->OnClick();
+    }
 }
 
 void ConstructorDialogBase::Fade(float alpha, bool deactivateAtEnd) {

@@ -1,7 +1,10 @@
 #pragma once
 // Base of the modal dialogs: fades its panel in and out on unscaled time (so it works while
-// a level is frozen) and reports to the caller how it was closed.
+// a level is frozen) and reports to the caller how it was closed. On a desktop the open dialog
+// shown last answers the keys: Escape presses its close button (cancels), Enter its default
+// button.
 #include <any>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,6 +14,7 @@
 namespace lh {
 
 class Button;
+class Scene;
 class CanvasGroup;
 class FieldReader;
 
@@ -30,6 +34,11 @@ public:
     // Calls back with the result, then fades out and deactivates.
     void Close(bool isCanceled) override;
 
+    // True from Show until Close (also while it fades in; no longer while it fades out).
+    bool IsOpen() const;
+    // The open dialog of the scene that was shown last, or null.
+    static ConstructorDialogBase* TopOpen(const Scene& scene);
+
     // The value under the key when present and of type T, else T's default.
     template <class T>
     static T GetValue(const DialogArgs& args, const std::string& key);
@@ -43,6 +52,9 @@ protected:
     // Calls back (when a callback is set) with the result, then hides.
     void Finish(const DialogArgs& result);
     void Hide();
+    // The button Enter presses: the close button unless a dialog has a confirming one.
+    virtual Button* DefaultButton() const;
+    void Update() override;
 
 private:
     void Fade(float alpha, bool deactivateAtEnd);
@@ -52,6 +64,9 @@ private:
     float _showHideDuration = 0.5f;
     DialogCallback _closeResultCallBack;
     Ref<CanvasGroup> _canvasGroup;
+    bool _open = false;
+    // The frame of the last Show, to find the dialog on top.
+    int64_t _shownAt = -1;
 };
 
 template <class T>

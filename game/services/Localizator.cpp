@@ -9,6 +9,16 @@
 #include "game/services/LanguageManager.h"
 
 namespace lh {
+namespace {
+
+// The language part of a locale ("ru" of "ru_RU.UTF-8"), in lower case.
+std::string LowerPrefix(std::string_view locale) {
+    std::string code(locale.substr(0, locale.find_first_of("_-.@")));
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code;
+}
+
+}  // namespace
 
 Localizator::Localizator(LanguageManager& manager, std::string language)
     : language(std::move(language)), _manager(manager) {
@@ -21,9 +31,9 @@ Localizator::~Localizator() {
 
 void Localizator::Initialize() {
     if (_instance != this) return;
-    std::string chosen = ChosenLanguage();
+    std::string chosen = language.empty() ? ChosenLanguage() : RequestedLanguage(language);
     _manager.SetLanguage(chosen);
-    Log::Info(Cat("Language: ", chosen));
+    Log::Debug(Cat("Language: ", chosen));
 }
 
 std::string Localizator::ChosenLanguage() const {
@@ -36,11 +46,20 @@ std::string Localizator::GetText(const std::string& key) const {
 }
 
 std::string Localizator::LanguageCode(std::string_view systemLanguage) {
-    std::string code(systemLanguage.substr(0, systemLanguage.find_first_of("_-.@")));
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string code = LowerPrefix(systemLanguage);
     for (const char* known : {"ru", "de", "fr", "pl", "es"})
         if (code == known) return code;
     return "en";
+}
+
+std::string Localizator::RequestedLanguage(std::string_view code) {
+    std::string chosen = LanguageCode(code);
+    if (chosen != LowerPrefix(code)) {
+        std::string known;
+        for (const std::string& l : LanguageManager::Languages()) known += (known.empty() ? "" : ", ") + l;
+        Log::Warning(Cat("Unknown language '", code, "': the texts are in English (languages: ", known, ")"));
+    }
+    return chosen;
 }
 
 std::string Localizator::SystemLanguage() {

@@ -39,6 +39,9 @@ public:
     // The game's language for a system language: "ru", "de", "fr", "pl", "es", any other "en"
     // (a locale such as "ru_RU.UTF-8" counts by its first part).
     static std::string LanguageCode(std::string_view systemLanguage);
+    // The game's language for a code asked for (--lang): LanguageCode's answer, with a warning
+    // when the game has no texts in that language and so shows English.
+    static std::string RequestedLanguage(std::string_view code);
     // The system language from the environment (LC_ALL, LC_MESSAGES, LANG), empty when unset.
     static std::string SystemLanguage();
 

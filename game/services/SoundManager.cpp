@@ -40,6 +40,8 @@ SoundManager::Clips SoundManager::LoadClips(const std::filesystem::path& assetsR
     c.timerTick = LoadClip(sounds / "timer_tick.wav");
     c.levelDone = LoadClip(sounds / "level_done.wav");
     c.bonus = LoadClip(sounds / "bonus.wav");
+    c.lineDone = LoadClip(sounds / "line_done.wav");
+    c.starLost = LoadClip(sounds / "star_lost.wav");
     c.truckMove = LoadClip(sounds / "truck_move.wav");
     std::error_code ec;
     for (int n = 1; std::filesystem::is_regular_file(assetsRoot / "music" / Cat("track", n, ".wav"), ec); ++n)
@@ -77,9 +79,27 @@ const AudioClip& SoundManager::bonus() {
     return _instance ? _instance->_clips.bonus : EmptyClip();
 }
 
+const AudioClip& SoundManager::lineDone() {
+    return _instance ? _instance->_clips.lineDone : EmptyClip();
+}
+const AudioClip& SoundManager::starLost() {
+    return _instance ? _instance->_clips.starLost : EmptyClip();
+}
+
 void SoundManager::PlaySound(const AudioClip& clip) {
     if (!_instance || !PlayerData::isSound()) return;
-    if (AudioDevice* device = _instance->Device()) device->Play(clip, 1, false);
+    AudioDevice* device = _instance->Device();
+    if (!device) return;
+    std::vector<uint64_t>& voices = _instance->_effectVoices;
+    std::erase_if(voices, [device](uint64_t v) { return !device->IsAlive(v); });
+    if (const uint64_t voice = device->Play(clip, 1, false)) voices.push_back(voice);
+}
+
+void SoundManager::StopSounds() {
+    if (!_instance) return;
+    if (AudioDevice* device = _instance->Device())
+        for (uint64_t voice : _instance->_effectVoices) device->Stop(voice);
+    _instance->_effectVoices.clear();
 }
 
 AudioDevice* SoundManager::Device() const {

@@ -25,7 +25,7 @@ class SoundManager : public IInitializable, public ITickable, public IDisposable
 public:
     // The effects and the music tracks.
     struct Clips {
-        AudioClip buttonClick, newStar, win, timerTick, levelDone, bonus, truckMove;
+        AudioClip buttonClick, newStar, win, timerTick, levelDone, bonus, lineDone, starLost, truckMove;
         std::vector<AudioClip> music;
     };
     // Reads sounds/<effect>.wav and music/track<n>.wav (n from 1) under the assets root; a
@@ -48,8 +48,13 @@ public:
     static const AudioClip& timerTick();
     static const AudioClip& newStar();
     static const AudioClip& bonus();
+    // A finished line, and a line that cost a star.
+    static const AudioClip& lineDone();
+    static const AudioClip& starLost();
     // Plays a clip once when the sound switch is on.
     static void PlaySound(const AudioClip& clip);
+    // Stops the effects still playing (the countdown's tick when the countdown ends).
+    static void StopSounds();
 
     // Starts the truck's engine loop when the sound switch is on; stopping always stops it.
     void PlayTruckMove(bool isPlay);
@@ -86,6 +91,8 @@ private:
     std::mt19937 _random{std::random_device{}()};
     uint64_t _musicVoice = 0;
     uint64_t _truckVoice = 0;
+    // The one-shot effects started by PlaySound that may still sound.
+    std::vector<uint64_t> _effectVoices;
     // Real seconds since start-up when the next track is due; negative when none is scheduled.
     double _nextTrackAt = -1;
     Event<bool>::Id _musicHandler = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -15,7 +16,15 @@ void AskDialog::SetParts(Button* yesButton, Text* message, Text* playerCoins) {
 
 void AskDialog::Awake() {
     ConstructorDialogBase::Awake();
-    if (_yesButton) _yesButton->OnClick.Add([this] { Close(false); });
+    if (_yesButton)
+        _yesButton->OnClick.Add([this] {
+            SoundManager::PlaySound(SoundManager::buttonClick());
+            Close(false);
+        });
+}
+
+Button* AskDialog::DefaultButton() const {
+    return _yesButton.Get();
 }
 
 void AskDialog::Show(const DialogArgs& args, DialogCallback closeResult) {

@@ -17,6 +17,8 @@ public:
 
 protected:
     void Awake() override;
+    // Enter says yes.
+    Button* DefaultButton() const override;
 
 private:
     Ref<Button> _yesButton;

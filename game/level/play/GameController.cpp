@@ -134,6 +134,7 @@ void GameController::OnDropTarget(const std::any&) {
 }
 
 void GameController::OnStopDraw(const std::any&) {
+    SoundManager::PlaySound(SoundManager::lineDone());
     AnalyticsEvents::LineDrawn();
 }
 
@@ -147,6 +148,8 @@ Routine GameController::EndTheGame() {
     }
     SoundManager::PlaySound(SoundManager::timerTick());
     co_await timer->StartCount([this] { return isDropTarget; });
+    // The countdown is over either way: its tick stops.
+    SoundManager::StopSounds();
     if (isDropTarget) co_return;
 
     _isLevelDone = true;
@@ -183,7 +186,7 @@ int GameController::CargoCoins() const {
     const std::string& name = _playerGameModel->PlayerSkinsModel.CurrentCargo;
     for (const ContentUISettings& content : *_contents)
         if (const ContentGroupItemUISettings* item = content.GetItem(PartType::Cargo, name)) {
-            Log::Info(Cat("CargoCoins ", item->BonusCoins));
+            Log::Debug(Cat("CargoCoins ", item->BonusCoins));
             return item->BonusCoins;
         }
     return 0;

@@ -6,6 +6,7 @@
 #include "game/base/EventManager.h"
 #include "game/base/EventNames.h"
 #include "game/level/play/GameController.h"
+#include "game/services/SoundManager.h"
 
 namespace lh {
 
@@ -28,8 +29,10 @@ void GameSceneStars::OnDestroy() {
 void GameSceneStars::OnNewLine(const std::any&) {
     if (GameController::curWorld != LevelsWorlds::sQuest && isFirstFigure)
         isFirstFigure = false;
-    else if (GameController::countStars > 0)
+    else if (GameController::countStars > 0) {
         --GameController::countStars;
+        SoundManager::PlaySound(SoundManager::starLost());
+    }
     Show();
 }
 

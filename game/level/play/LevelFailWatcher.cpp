@@ -152,7 +152,7 @@ void LevelFailWatcher::StopFarBodies() {
         const Vec2 p = body->Position();
         if (p.y >= bottom && p.x >= left && p.x <= right) continue;
         body->SetSimulated(false);
-        Log::Info(Cat("'", body->gameObject().Name(), "' left the level and no longer moves"));
+        Log::Debug(Cat("'", body->gameObject().Name(), "' left the level and no longer moves"));
     }
 }
 

@@ -38,6 +38,7 @@ void WinDialog::FadeBackground() {
 void WinDialog::Show(int starsCount, int level, int coinsCount) {
     _coinsCount = _levelCoins = coinsCount;
     gameObject().SetActive(true);
+    SoundManager::PlaySound(SoundManager::win());
     if (levelNumber)
         levelNumber->text =
             GameText::FormatText(GameText::Get("level.number", "Level {0}"), {std::to_string(level)});
@@ -101,6 +102,8 @@ Routine WinDialog::RevealStars(int count) {
 Routine WinDialog::CountCoins(int from, int to) {
     if (coinsParent) coinsParent->SetActive(to - from > 0);
     if (to == from) co_return;
+    // One run of coin chimes over the count (a count down only jumps).
+    if (to > from) SoundManager::PlaySound(SoundManager::bonus());
     int steps = 10;
     if (to - from < 10) steps = to - from;
     const int step = steps > 0 ? (to - from) / steps : 0;

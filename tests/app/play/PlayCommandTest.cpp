@@ -30,8 +30,9 @@ struct Result {
 Result Linehaul(const std::vector<std::string>& args) {
     CLI::App app{"test"};
     std::string dataDir;
+    std::string language;
     app.add_option("--data-dir", dataDir);
-    AddPlayCommand(app, dataDir, LINEHAUL_ASSETS_DIR);
+    AddPlayCommand(app, dataDir, language, LINEHAUL_ASSETS_DIR);
     std::vector<const char*> argv = {"linehaul"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     Result r;

@@ -63,6 +63,21 @@ TEST(InputTest, KeysAndButtonsReportDownAndUpOncePerChange) {
     EXPECT_EQ(KeyOf('R'), KeyOf('r'));
 }
 
+TEST(InputTest, AKeyPressIsTakenOnceAndNextFrameNotAtAll) {
+    Input in;
+    in.FeedKey(Key::Escape, true);
+    EXPECT_TRUE(in.TakeKeyDown(Key::Escape));
+    EXPECT_FALSE(in.TakeKeyDown(Key::Escape));
+    EXPECT_TRUE(in.GetKeyDown(Key::Escape));
+    EXPECT_FALSE(in.TakeKeyDown(Key::Return));
+    in.BeginFrame();
+    EXPECT_FALSE(in.TakeKeyDown(Key::Escape));
+    in.FeedKey(Key::Escape, false);
+    in.BeginFrame();
+    in.FeedKey(Key::Escape, true);
+    EXPECT_TRUE(in.TakeKeyDown(Key::Escape));
+}
+
 TEST(ScriptedInputTest, DragPressesMovesAndReleasesOneFrameApart) {
     ScriptedInput script;
     int up = script.Drag(3, {{0, 0}, {10, 0}, {20, 0}});

@@ -84,7 +84,7 @@ TEST_F(BuilderTest, BaseTextRebuildsTheBaseVehicleAndWritesTheSameConnections) {
     const std::string text = garage.builder.GenerateAssemblyData();
     EXPECT_EQ(text, kBaseTextFromGarage);
     EXPECT_EQ(Connected(text), Connected(kBaseText));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, text));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, text));
 }
 
 TEST_F(BuilderTest, EmptyFrameWritesOneEmptyEntryPerRootSocket) {

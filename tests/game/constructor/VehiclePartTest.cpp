@@ -145,13 +145,13 @@ TEST_F(VehiclePartTest, DisconnectRaisesTheChangeAlsoOnAnEmptySocketAndLogsOnlyW
     LogCapture log;
     Front()->Disconnect();
     EXPECT_EQ(changes, std::vector<VehiclePartConnector*>{nullptr});
-    EXPECT_FALSE(log.Contains(LogLevel::Info, "Connector already connected to"));
+    EXPECT_FALSE(log.Contains(LogLevel::Debug, "Connector already connected to"));
 
     VehiclePart* wheel = LooseAt(PartType::Wheel, "WheelType1", Front()->Position());
     wheel->ForceConnectToSocket(Front(), wheel->PartConnector());
     Ref<VehiclePart> ref(wheel);
     Front()->Disconnect();
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Connector already connected to WheelType1"));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Connector already connected to WheelType1"));
     EXPECT_FALSE(ref);
     EXPECT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes.back(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(VehiclePartTest, SocketOfAPartDestroyedBehindItsBackReadsEmpty) {
     EXPECT_EQ(Front()->Connector(), nullptr);
     LogCapture log;
     Front()->Disconnect();  // nothing to ask to leave
-    EXPECT_FALSE(log.Contains(LogLevel::Info, "Connector already connected"));
+    EXPECT_FALSE(log.Contains(LogLevel::Debug, "Connector already connected"));
 }
 
 TEST_F(VehiclePartTest, SelectedViewFollowsTheSelection) {

@@ -78,7 +78,7 @@ TEST_F(PlayLevelBuilderTest, LegacyShapesAreCreatedOnePerFrameInOrder) {
     EXPECT_NEAR(box->transform().Position().y, 2, 1e-5f);
     EXPECT_NEAR(box->transform().Rotation(), 90, 1e-3f);
     EXPECT_EQ(box->transform().LocalScale(), Vec3(2, 3, 1));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Prefab found: Prefabs/Box"));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Prefab found: Prefabs/Box"));
     harness.Advance();  // the missing template: logged, nothing created
     EXPECT_EQ(ObjectCount(), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab not found: Prefabs/Missing"));
@@ -151,7 +151,7 @@ TEST_F(PlayLevelBuilderTest, HelpOpensOnlyWithTheApplicationFocus) {
 
     LogCapture log;
     harness.engine().NotifyFocus(false);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "OnApplicationFocus False"));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "OnApplicationFocus False"));
     level->OpenHelp(true);
     harness.Advance(2);
     EXPECT_FALSE(help->ActiveSelf());

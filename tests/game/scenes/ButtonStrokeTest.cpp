@@ -38,27 +38,6 @@ protected:
 
     Vec2 CanvasToScreen(Vec2 at) { return canvas->CanvasToScreen(at); }
 
-    // A press at a screen point that slides at 10 units a second, one sample a frame with a
-    // little jitter, to a world point, and is released there; runs until a second after.
-    void Slide(Vec2 fromScreen, Vec2 toWorld, bool finger) {
-        using K = ScriptedInput::Kind;
-        const Vec2 from = camera->ScreenToWorld(fromScreen);
-        const int frames = static_cast<int>(std::ceil(Vec2::Distance(from, toWorld) / 10 * 60));
-        const int start = harness.FrameNumber();
-        if (!finger) harness.script().Add({start, K::MouseMove, fromScreen});
-        harness.script().Add({start, finger ? K::TouchDown : K::MouseDown, fromScreen, 0});
-        Vec2 screen = fromScreen;
-        for (int i = 1; i <= frames; ++i) {
-            const float t = static_cast<float>(i) / frames;
-            const Vec2 jitter{0.01f * std::sin(i * 1.7f), 0.01f * std::cos(i * 2.3f)};
-            screen = camera->WorldToScreen({from + (toWorld - from) * t + jitter, 0});
-            harness.script().Add({start + i, finger ? K::TouchMove : K::MouseMove, screen, 0});
-        }
-        harness.script().Add({start + frames + 1, finger ? K::TouchUp : K::MouseUp, screen, 0});
-        harness.Advance(frames + 2);
-        Seconds(1);
-    }
-
     StrokeCount strokes;
     Camera* camera = nullptr;
     Canvas* canvas = nullptr;

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/scenes/LevelRun.h"
 #include "tests/game/progress/TestDir.h"
 
@@ -162,4 +165,20 @@ TEST(LevelRun, TakesPicturesAtTheAskedTimes) {
     ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
     EXPECT_GT(std::filesystem::file_size(dir.File("a.png")), 1000u);
     EXPECT_GT(std::filesystem::file_size(dir.File("late.png")), 1000u);
+}
+
+TEST(LevelRun, ShowsTheLevelScreenInTheAskedLanguageAndInEnglishByDefault) {
+    for (const auto& [language, caption] :
+         {std::pair<std::string, std::string>{"ru", "УРОВЕНЬ"}, {"fr", "NIVEAU"}, {"", "LEVEL"}}) {
+        LevelRunOptions o = Options();
+        o.seconds = 0.1f;
+        o.language = language;
+        std::string shown;
+        o.afterFrame = [&](Scene& scene, int) {
+            if (GameObject* c = scene.Find("Caption")) shown = c->GetComponentInChildren<Text>()->text;
+        };
+        Json report;
+        ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+        EXPECT_EQ(shown, caption) << language;
+    }
 }

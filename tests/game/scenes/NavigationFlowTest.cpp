@@ -19,6 +19,7 @@
 #include "game/navigation/SettingsDialogView.h"
 #include "game/navigation/SliderPanelLevelIconUI.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/services/ConstructorDialogBase.h"
 #include "game/scenes/GameApplication.h"
 #include "engine/di/DiContainer.h"
 #include "tests/game/progress/TestDir.h"
@@ -246,6 +247,51 @@ TEST_F(NavigationFlow, TheMusicSwitchIsSavedAndShownOffAfterARestart) {
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->MusicToggle()->IsOn());
     EXPECT_TRUE(view->SoundToggle()->IsOn());
+}
+
+TEST_F(NavigationFlow, EscapeClosesTheSettingsAndDoesNotAskToQuit) {
+    ClickOn("Settings");
+    auto* settings = harness.scene().FindObjectOfType<SettingsDialogView>();
+    ASSERT_TRUE(settings->IsOpen());
+    const size_t sounds = audio->PlayLog().size();
+    PressKey(Key::Escape);
+    EXPECT_FALSE(settings->IsOpen());
+    // As a click on its close button: with the click's sound.
+    ASSERT_EQ(audio->PlayLog().size(), sounds + 1);
+    EXPECT_EQ(audio->PlayLog().back().clip, "click");
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(harness.scene()), nullptr);
+    EXPECT_FALSE(harness.engine().QuitRequested());
+}
+
+TEST_F(NavigationFlow, EscapeInTheLobbyAsksWhetherToQuitAndEnterSaysYes) {
+    PressKey(Key::Escape);
+    ConstructorDialogBase* quit = ConstructorDialogBase::TopOpen(harness.scene());
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->DialogName(), "Quit");
+    // Escape again is "no".
+    PressKey(Key::Escape);
+    EXPECT_FALSE(quit->IsOpen());
+    EXPECT_FALSE(harness.engine().QuitRequested());
+
+    PressKey(Key::Escape);
+    ASSERT_TRUE(quit->IsOpen());
+    PressKey(Key::Return);
+    EXPECT_TRUE(harness.engine().QuitRequested());
+    EXPECT_EQ(Active(), "StartScene");
+}
+
+TEST_F(NavigationFlow, TheQuitButtonAsksFirstAndYesQuits) {
+    ClickOn("Quit");
+    ConstructorDialogBase* quit = ConstructorDialogBase::TopOpen(harness.scene());
+    ASSERT_NE(quit, nullptr);
+    harness.AdvanceSeconds(0.6f);
+    ClickOn("No");
+    EXPECT_FALSE(quit->IsOpen());
+    EXPECT_FALSE(harness.engine().QuitRequested());
+    ClickOn("Quit");
+    harness.AdvanceSeconds(0.6f);
+    ClickOn("Yes");
+    EXPECT_TRUE(harness.engine().QuitRequested());
 }
 
 TEST_F(NavigationFlow, TheLobbySpeaksTheChosenLanguage) {

@@ -111,3 +111,61 @@ TEST(ConstructorDialogs, HostFindsDialogsByName) {
     EXPECT_EQ(host->ShowDialog("ask", {}, {}), d.dialog);
     EXPECT_TRUE(d.dialog->gameObject().ActiveSelf());
 }
+
+namespace {
+
+// A press of the key in the next frame, the release in the one after.
+void PressKey(TestHarness& harness, Key key) {
+    const int f = harness.FrameNumber();
+    harness.script().Add({f, ScriptedInput::Kind::KeyDown, {}, 0, key});
+    harness.script().Add({f + 1, ScriptedInput::Kind::KeyUp, {}, 0, key});
+    harness.Advance(2);
+}
+
+}  // namespace
+
+TEST(ConstructorDialogBase, EscapeCancelsAndEnterPressesTheDefaultButton) {
+    for (Key key : {Key::Escape, Key::Return}) {
+        DialogScene d;
+        DialogArgs result;
+        int clicks = 0;
+        d.closeButton->OnClick.Add([&] { ++clicks; });
+        d.dialog->Show({}, [&](const DialogArgs& r) { result = r; });
+        d.harness.Advance(1);
+        PressKey(d.harness, key);
+        // The close button is pressed as by a click, so what it does besides closing happens too.
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(result.count(ConstructorDialogBase::IsCancelKey), 1u);
+        EXPECT_FALSE(d.dialog->IsOpen());
+    }
+}
+
+TEST(ConstructorDialogBase, OneEscapeClosesOnlyTheDialogShownLast) {
+    DialogScene d;
+    GameObject* second = d.harness.scene().CreateGameObject("Second", &d.host->gameObject().transform());
+    second->AddComponent<RectTransform>();
+    second->AddComponent<CanvasGroup>();
+    auto* top = second->AddComponent<ConstructorDialogBase>();
+    d.dialog->Show({}, nullptr);
+    d.harness.Advance(1);
+    top->Show({}, nullptr);
+    d.harness.Advance(1);
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(d.harness.scene()), top);
+
+    PressKey(d.harness, Key::Escape);
+    EXPECT_FALSE(top->IsOpen());
+    EXPECT_TRUE(d.dialog->IsOpen());
+    PressKey(d.harness, Key::Escape);
+    EXPECT_FALSE(d.dialog->IsOpen());
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(d.harness.scene()), nullptr);
+}
+
+TEST(ConstructorDialogBase, AClosedDialogIgnoresTheKeys) {
+    DialogScene d;
+    int calls = 0;
+    d.dialog->Show({}, [&](const DialogArgs&) { ++calls; });
+    d.closeButton->OnClick();
+    PressKey(d.harness, Key::Escape);
+    PressKey(d.harness, Key::Return);
+    EXPECT_EQ(calls, 1);
+}

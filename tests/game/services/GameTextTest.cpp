@@ -11,6 +11,7 @@
 #include "game/services/LanguageManager.h"
 #include "game/services/LocalizationText.h"
 #include "game/services/Localizator.h"
+#include "engine/core/LogCapture.h"
 
 namespace lh {
 namespace {
@@ -95,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguages,
                                          LanguageCase{"en_GB.UTF-8", "en"}, LanguageCase{"pt_BR.UTF-8", "en"},
                                          LanguageCase{"pt", "en"}, LanguageCase{"C", "en"},
                                          LanguageCase{"", "en"}));
+
+TEST(RequestedLanguages, AnUnknownCodeWarnsAndShowsEnglish) {
+    struct Case {
+        const char* asked;
+        const char* language;
+        bool warns;
+    };
+    for (const Case& c : {Case{"ru", "ru", false}, Case{"de_DE.UTF-8", "de", false}, Case{"EN", "en", false},
+                          Case{"en_GB", "en", false}, Case{"pt", "en", true}, Case{"xx", "en", true}}) {
+        LogCapture logs;
+        EXPECT_EQ(Localizator::RequestedLanguage(c.asked), c.language) << c.asked;
+        EXPECT_EQ(logs.Count(LogLevel::Warning), c.warns ? 1 : 0) << c.asked;
+        EXPECT_EQ(logs.Contains(LogLevel::Warning, "Unknown language"), c.warns) << c.asked;
+    }
+}
 
 TEST_F(GameTextTest, TheLocalizatorChoosesTheDesignersLanguageElseTheSystems) {
     setenv("LC_ALL", "de_DE.UTF-8", 1);

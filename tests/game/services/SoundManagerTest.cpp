@@ -85,6 +85,17 @@ TEST_F(SoundManagerTest, EffectsPlayOnlyWithTheSoundSwitchOn) {
     EXPECT_EQ(Played().size(), 1u);
 }
 
+TEST_F(SoundManagerTest, StoppingTheEffectsCutsThemAndLeavesTheMusicAndTheEngine) {
+    sound->PlayMusik(true);
+    sound->PlayTruckMove(true);
+    SoundManager::PlaySound(Tone("long_effect", 3));
+    harness.Advance(6);
+    SoundManager::StopSounds();
+    for (const auto& voice : device->Voices()) EXPECT_NE(voice.clip, "long_effect");
+    EXPECT_TRUE(sound->IsMusicPlaying());
+    EXPECT_TRUE(sound->IsTruckMovePlaying());
+}
+
 TEST_F(SoundManagerTest, TheEngineLoopNeedsTheSoundSwitchAndIsNotStartedByIt) {
     model->IsSound.SetValue(false);
     sound->PlayTruckMove(true);
