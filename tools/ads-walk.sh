@@ -112,7 +112,8 @@ for e in Show:RewardedVideo:house:WinX2Coins RewardReceived:RewardedVideo:house:
     case " $ADEVENTS" in *" $e "*) ;; *) fail "no ad event $e (got: $ADEVENTS)" ;; esac
 done
 UNITS=$(events "DISTINCT name" "kind = 'impression'" | tr '\n' ' ')
-case "$UNITS" in *house-linehaul-rewarded*house-linehaul-interstitial* | *house-linehaul-interstitial*house-linehaul-rewarded*) ;;
+# A debug build hands over the test units, a release build the game's own.
+case "$UNITS" in *house-*-rewarded*house-*-interstitial* | *house-*-interstitial*house-*-rewarded*) ;;
 *) fail "the ad units were not handed over (got: $UNITS)" ;; esac
 echo "OK: coins $LEVEL doubled to $COINS; screenshots in $OUT (consent, lobby, privacy-options, debug-panel,"
 echo "    level1, win,"
