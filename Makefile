@@ -43,8 +43,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINEHAUL_FUZZ=ON -DLINEHAUL_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_deserialize fuzz_assembly
-	for t in fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus; do \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_deserialize fuzz_assembly fuzz_snapshot
+	for t in fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_snapshot:snapshot_corpus; do \
 	  name=$${t%%:*}; corpus=$${t#*:}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  $(FUZZ_BUILD)/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$name tests/fuzz/$$corpus || exit 1; \
 	done
