@@ -96,8 +96,9 @@ void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
 }
 
 // The band at the bottom: the move buttons at the sides, home, restart, hint and magnifier
-// in the middle; returns the restart button.
-Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
+// in the middle, the snapshot button at the right; returns the restart button.
+Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts,
+                       Button*& disk) {
     const Widgets kit(scene, WidgetStyle::Level());
     RectTransform* band =
         kit.AddRect("MenuBand", canvas, {0.5f, 0}, {0, 0}, {1920, GameLevelScene::MenuBandHeight});
@@ -153,13 +154,13 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
     parts.magnifierToggle = toggle;
 
     // The snapshot dialog's button, shown once the level turns out to be legacy.
-    Button* disk = kit.AddButton("Disk", band->transform(), {0.5f, 0.5f}, {375, 0}, {130, 130}, "💾");
+    disk = kit.AddButton("Disk", band->transform(), {0.5f, 0.5f}, {375, 0}, {130, 130}, "💾");
     disk->gameObject().SetActive(false);
     return restart;
 }
 
 // The snapshot dialog over its fader: save, restore (available once saved) and close.
-void BuildDiskDialog(Scene& scene, Transform& canvas) {
+void BuildDiskDialog(Scene& scene, Transform& canvas, Button* open) {
     const Widgets kit(scene, WidgetStyle::Level());
     GameObject* root = scene.CreateGameObject("DiskDialog", &canvas);
     root->AddComponent<RectTransform>()->Stretch();
@@ -184,14 +185,13 @@ void BuildDiskDialog(Scene& scene, Transform& canvas) {
     disk->dialog = dialog;
     disk->fader = fader;
     disk->load = load;
-    disk->openButton = scene.Find("Disk");
+    disk->openButton = &open->gameObject();
     dialog->SetActive(false);
     GameSceneManager* manager = scene.CreateGameObject("GameSceneManager")->AddComponent<GameSceneManager>();
     save->OnClick.Add([manager] { manager->OnSaveGame(); });
     load->OnClick.Add([manager] { manager->OnRestoreGame(); });
     close->OnClick.Add([disk] { disk->Show(false); });
-    if (GameObject* open = disk->openButton.Get())
-        open->GetComponent<Button>()->OnClick.Add([disk] { disk->Show(true); });
+    open->OnClick.Add([disk] { disk->Show(true); });
 }
 
 // The try-again banner at the top middle, hidden until the level is lost, and the watcher
@@ -342,10 +342,11 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     Transform& canvas = canvasObject->transform();
     GameUIHandle::Parts parts;
     BuildTopBar(scene, canvas, parts);
-    BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts));
+    Button* disk = nullptr;
+    BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts, disk));
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);
     BuildDialogs(scene, canvas, parts);
-    BuildDiskDialog(scene, canvas);
+    BuildDiskDialog(scene, canvas, disk);
     ui->SetParts(parts);
     controller->winDialog = parts.winDialog;
 

@@ -67,20 +67,21 @@ TEST_P(SnapshotRoundTrip, EveryFieldComesBackExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Records, SnapshotRoundTrip,
     testing::Values(
-        RoundTripCase{"Empty", {}},
-        RoundTripCase{"StrokeOfOnePoint", {{Line({{1.5f, -2.25f}})}, 5}},
-        RoundTripCase{"TwoStrokesInDrawingOrder",
-                      {{Line({{-3.1f, 0.4f}, {-2.0f, 0.41f}, {-1.0f, 0.43f}, {0.02f, 0.39f}}, 0.25f, -0.5f, 12.5f),
-                        Line({{4, 4}, {5, 3}})},
-                       4}},
+        RoundTripCase{"Empty", {}}, RoundTripCase{"StrokeOfOnePoint", {{Line({{1.5f, -2.25f}})}, 5}},
+        RoundTripCase{
+            "TwoStrokesInDrawingOrder",
+            {{Line({{-3.1f, 0.4f}, {-2.0f, 0.41f}, {-1.0f, 0.43f}, {0.02f, 0.39f}}, 0.25f, -0.5f, 12.5f),
+              Line({{4, 4}, {5, 3}})},
+             4}},
         RoundTripCase{"MovedAndTurnedFigure", {{Shape(GOType::figure, 2.75f, -1.125f, 359.99f, 851963)}, 5}},
         RoundTripCase{"TruckCargoAndStars",
-                      {{Shape(GOType::truck, 6.01f, -1.93f, 3.5f, 3934139), Shape(GOType::cargo, 6.6f, -1.5f, 0, 4325361),
+                      {{Shape(GOType::truck, 6.01f, -1.93f, 3.5f, 3934139),
+                        Shape(GOType::cargo, 6.6f, -1.5f, 0, 4325361),
                         Shape(GOType::star, -2, 1.5f, 0, 4294901775), Shape(GOType::star, 0.1f, 2, 0, 65556)},
                        3}},
-        RoundTripCase{"NoStarsLeft", {{Line({{0, 0}, {1, 1}}), Shape(GOType::figure, -1e6f, 1e6f, 180, 0)}, 0}},
-        RoundTripCase{"LongStroke",
-                      {{Line(std::vector<LinePoint>(500, LinePoint(-0.125f, 7.75f)))}, 2}}),
+        RoundTripCase{"NoStarsLeft",
+                      {{Line({{0, 0}, {1, 1}}), Shape(GOType::figure, -1e6f, 1e6f, 180, 0)}, 0}},
+        RoundTripCase{"LongStroke", {{Line(std::vector<LinePoint>(500, LinePoint(-0.125f, 7.75f)))}, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A valid record's bytes, so the cases can damage them.
@@ -161,17 +162,19 @@ TEST_P(SnapshotIdRule, IdComesFromTheTenthsOfThePosition) {
     EXPECT_LT(id, int64_t{1} << 32);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, SnapshotIdRule,
-    testing::Values(IdCase{"Origin", 0, 0, 0}, IdCase{"Example", 1.26f, -0.5f, 851963},
-                    // Truncated towards zero: -0.09 is 0 tenths, -0.1 one below.
-                    IdCase{"SmallNegative", -0.09f, -0.1f, 65535}, IdCase{"NegativeX", -0.1f, 0, 4294901760},
-                    // 0.7 * 10 is 7 in single precision.
-                    IdCase{"SingleTenths", 0.7f, 0.3f, (7 << 16) | 3},
-                    // The low 16 bits only: 6553.6 is 65536 tenths, which wraps to 0.
-                    IdCase{"WrapsAt65536Tenths", 6553.6f, 6553.7f, 1}, IdCase{"HalfRange", 3276.8f, -3276.8f, 0x80008000},
-                    IdCase{"FarAway", 1e30f, -1e30f, 0}, IdCase{"Huge", -3e38f, 3e38f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, SnapshotIdRule,
+                         testing::Values(IdCase{"Origin", 0, 0, 0}, IdCase{"Example", 1.26f, -0.5f, 851963},
+                                         // Truncated towards zero: -0.09 is 0 tenths, -0.1 one below.
+                                         IdCase{"SmallNegative", -0.09f, -0.1f, 65535},
+                                         IdCase{"NegativeX", -0.1f, 0, 4294901760},
+                                         // 0.7 * 10 is 7 in single precision.
+                                         IdCase{"SingleTenths", 0.7f, 0.3f, (7 << 16) | 3},
+                                         // The low 16 bits only: 6553.6 is 65536 tenths, which wraps to 0.
+                                         IdCase{"WrapsAt65536Tenths", 6553.6f, 6553.7f, 1},
+                                         IdCase{"HalfRange", 3276.8f, -3276.8f, 0x80008000},
+                                         IdCase{"FarAway", 1e30f, -1e30f, 0},
+                                         IdCase{"Huge", -3e38f, 3e38f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lh::test
