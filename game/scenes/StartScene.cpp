@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
 #include "game/navigation/DebugController.h"
@@ -121,9 +124,9 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas) {
     return view;
 }
 
-DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
+DebugController* BuildDebugPanel(Scene& scene, Transform& canvas, DiContainer* app) {
     const Widgets kit(scene);
-    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 560});
+    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 640});
     kit.AddImage(panel, kit.style.panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
     Transform& p = panel->transform();
     auto* debug = scene.CreateGameObject("DebugController")->AddComponent<DebugController>();
@@ -136,7 +139,13 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     Button* levels = kit.AddButton("OpenAllLevels", p, {0.5f, 1}, {0, -270}, {480, 100},
                                    GameText::Get("debug.levels", "Open all levels"));
     levels->OnClick.Add([debug] { debug->OpenAllLevels(); });
-    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 40}, {480, 120});
+    Button* editor = kit.AddButton("LevelEditor", p, {0.5f, 1}, {0, -390}, {480, 100},
+                                   GameText::Get("debug.editor", "Level editor"));
+    ISceneLoader* loader = app ? app->TryResolve<ISceneLoader>() : nullptr;
+    editor->OnClick.Add([loader] {
+        if (loader) loader->LoadScene(SceneNames::EditorScene);
+    });
+    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 20}, {480, 80});
     Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
     panel->gameObject().SetActive(false);
@@ -175,7 +184,7 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
         kit.AddButton("Garage", canvas, {0.5f, 0.5f}, {410, row}, {380, 130},
                       GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
-    DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
+    DebugController* debug = developer ? BuildDebugPanel(scene, canvas, app) : nullptr;
     SettingsDialogView* settings = BuildSettingsDialog(scene, canvas);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings});

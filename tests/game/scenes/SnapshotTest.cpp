@@ -230,7 +230,7 @@ TEST_F(SnapshotTest, ADamagedSnapshotIsRefusedAndTheLevelStaysAsItWas) {
     Stroke({-4, 3}, {-1, 3});
     Collect(Shapes(GOType::star).front());
     const int stars = GameController::countStars;
-    for (const std::string damaged : {manager->sData->substr(0, manager->sData->size() - 8),
+    for (const std::string& damaged : {manager->sData->substr(0, manager->sData->size() - 8),
                                       std::string("AAAA"), std::string("!!not base64!!")}) {
         manager->sData = damaged;
         LogCapture capture;
