@@ -109,7 +109,10 @@ void EditorController::DeselectObject() {
 }
 
 void EditorController::OnEditButtonDown(EditParametersType type) {
-    StartRoutine(EditSteps(type));
+    // One hold at a time: a press within a step of the last release would otherwise wake the
+    // earlier hold's routine too, and both would step.
+    StopRoutine(_editSteps);
+    _editSteps = StartRoutine(EditSteps(type));
 }
 
 void EditorController::OnEditButtonUp() {

@@ -66,6 +66,8 @@ private:
     Vec2 TouchPosition() const;
     Routine EditSteps(EditParametersType type);
     void ApplyStep(EditParametersType type);
+
+    RoutineHandle _editSteps;
 };
 
 }  // namespace lh

@@ -37,7 +37,7 @@ constexpr float kTab = 70;
 
 // The level to start from: ground, the truck on the right with its cargo, the target on the left.
 const StaticShape kStart[] = {
-    {"Shapes/Ground", {0, -6, 0}, {0, 0, 0, 1}, {24, 4, 1}},
+    {"Shapes/Ground", {0, -6, 0}, {0, 0, 0, 1}, {34, 4, 1}},
     {"Shapes/Truck", {5, -1.93f, 0}},
     {"Shapes/Cargo", {5.6f, -1.5f, 0}},
     {"Shapes/Target", {-5, -1.95f, 0}},
@@ -90,8 +90,8 @@ void BuildEditControls(const Widgets& kit, Transform& canvas, EditorController& 
     }
     editor.toggleHigh = AddToggle(kit, b, "Height", {-20, 0}, GameText::Get("editor.height", "Height"));
     editor.toggleWidth = AddToggle(kit, b, "Width", {190, 0}, GameText::Get("editor.width", "Width"));
-    Button* remove = kit.AddButton("Delete", b, {0.5f, 0.5f}, {430, 0}, {160, 120}, "🗑",
-                                   Color::Hex(0xE5533D), Color::White(), 64);
+    Button* remove = kit.AddButton("Delete", b, {0.5f, 0.5f}, {430, 0}, {160, 120}, "✕", Color::Hex(0xE5533D),
+                                   Color::White(), 64);
     remove->OnClick.Add([e] { e->OnDeleteObject(); });
     editor.editButtons = buttons;
 }
@@ -126,7 +126,8 @@ void BuildPalette(const Widgets& kit, Scene& scene, Transform& canvas) {
     for (const char* path : EditorScene::Palette) {
         const float x = i % 2 == 0 ? -75 : 75, y = -110 - (i / 2) * 140.f;
         Button* button = kit.AddButton(Cat("Add", ShortName(path)), panel->transform(), {0.5f, 1}, {x, y},
-                                       {140, 120}, ShortName(path), kit.style.paper, kit.style.ink, 30);
+                                       {140, 120}, ShortName(path), kit.style.paper, kit.style.ink, 26);
+        if (Text* label = button->gameObject().GetComponentInChildren<Text>()) label->bestFit = true;
         auto* item = button->gameObject().AddComponent<ListStaticObject>();
         item->prefabPath = path;
         if (resources) item->sObjectPref = resources->LoadPrefab(std::string("Prefabs/") + path);
