@@ -154,7 +154,9 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
     parts.magnifierToggle = toggle;
 
     // The snapshot dialog's button, shown once the level turns out to be legacy.
-    disk = kit.AddButton("Disk", band->transform(), {0.5f, 0.5f}, {375, 0}, {130, 130}, "💾");
+    disk = kit.AddButton("Disk", band->transform(), {0.5f, 0.5f}, {375, 0}, {130, 130},
+                         GameText::Get("snapshot.title", "Snapshot"), {}, {}, 30);
+    if (Text* label = disk->gameObject().GetComponentInChildren<Text>()) label->bestFit = true;
     disk->gameObject().SetActive(false);
     return restart;
 }
