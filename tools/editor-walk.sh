@@ -70,7 +70,7 @@ sleep 1.5
 xdotool mouseup 1
 sleep 0.3
 shot arranged
-expect_color arranged 852 360 4CD964 # the selected box, tinted
+expect_color arranged 852 385 4CD964 # the selected box, tinted (beside its cross)
 has_color arranged 960 540 4CD964 && fail "the box is still at the middle"
 
 click 1755 730 # export
