@@ -128,8 +128,9 @@ void SaveGameManager::DestroyRebuildObjects() {
 
 std::vector<SaveGameObject> SaveGameManager::ClearPlayObjects(const std::vector<SaveGameObject>& list) {
     std::vector<SaveGameObject> out;
+    // A line whose object is gone by now (removed, or left the level) is not part of the level.
     for (const SaveGameObject& sgo : list)
-        if (sgo.type == GOType::line) out.push_back(sgo);
+        if (sgo.type == GOType::line && sgo.handle) out.push_back(sgo);
     return out;
 }
 

@@ -28,7 +28,8 @@ public:
 
     // Adds a line entry for a finished stroke and its line object.
     void NewLineObject(const std::vector<Vec3>& points, GameObject* lHandle);
-    // Replaces the non-line entries with the scene's level shapes and takes the star counter.
+    // Replaces the non-line entries with the scene's level shapes, drops the lines whose object
+    // is gone, and takes the star counter.
     void UpdateShapesData();
     // The entries' positions and rotations from their live objects, then the snapshot text.
     std::string ToString();

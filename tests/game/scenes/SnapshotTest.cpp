@@ -47,6 +47,7 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(disk, nullptr);
         Seconds(1);
+        linesAtStart = LineRenderers();
     }
 
     // A mouse stroke between world points at 10 units a second, one sample a frame with a
@@ -104,6 +105,8 @@ protected:
     Camera* camera = nullptr;
     GameSceneManager* manager = nullptr;
     DiskDialog* disk = nullptr;
+    // Line renderers in the scene before any stroke.
+    int linesAtStart = 0;
 };
 
 TEST_F(SnapshotTest, TheDialogsButtonShowsInALegacyLevelAndRestoreWaitsForASave) {
@@ -224,6 +227,19 @@ TEST_F(SnapshotTest, TwoSavesInARowKeepEachObjectOnce) {
     EXPECT_EQ(first, 1u + 7u);
 }
 
+TEST_F(SnapshotTest, ALineRemovedBeforeTheSaveDoesNotComeBack) {
+    Stroke({-2, 0}, {1, 0.5f});
+    Stroke({-4, 3}, {-1, 3});
+    ASSERT_EQ(Lines().size(), 2u);
+    DrawLineManager::instance(scene())->DestroyLastDraw();
+    harness.Advance(1);
+    manager->OnSaveGame();
+    manager->OnRestoreGame();
+    harness.Advance(1);
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(LineRenderers(), linesAtStart + 1);
+}
+
 TEST_F(SnapshotTest, ADamagedSnapshotIsRefusedAndTheLevelStaysAsItWas) {
     Stroke({-2, 0}, {1, 0.5f});
     manager->OnSaveGame();
@@ -231,7 +247,7 @@ TEST_F(SnapshotTest, ADamagedSnapshotIsRefusedAndTheLevelStaysAsItWas) {
     Collect(Shapes(GOType::star).front());
     const int stars = GameController::countStars;
     for (const std::string& damaged : {manager->sData->substr(0, manager->sData->size() - 8),
-                                      std::string("AAAA"), std::string("!!not base64!!")}) {
+                                       std::string("AAAA"), std::string("!!not base64!!")}) {
         manager->sData = damaged;
         LogCapture capture;
         manager->OnRestoreGame();
