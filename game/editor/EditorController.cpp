@@ -14,6 +14,7 @@
 #include "game/drawing/InputSystem.h"
 #include "game/editor/EditorButtons.h"
 #include "game/editor/LevelShapeSource.h"
+#include "game/level/play/RestorebleObject.h"
 
 namespace lh {
 namespace {
@@ -167,6 +168,9 @@ void EditorController::MakeEditable(GameObject& go, const std::string& prefabPat
         if (auto* box = go.GetComponent<BoxCollider2D>()) sprite->size = box->Size();
         sprite->sortingOrder = 6;
     }
+    // The truck only marks where the player's vehicle is built: it moves, it is not resized.
+    if (const auto* r = go.GetComponent<RestorebleObject>(); r && r->type == GOType::truck)
+        go.SetTag(NotChangeableTag);
     go.AddComponent<LevelShapeSource>()->prefabPath = prefabPath;
 }
 

@@ -54,7 +54,7 @@ public:
 
     // Readies a shape made from a template for editing: its bodies kinematic, the level's
     // behaviour switched off (it only shows), a plain picture where it has none, and its
-    // template path kept for the level file.
+    // template path kept for the level file. The truck is "NotChangeable".
     static void MakeEditable(GameObject& go, const std::string& prefabPath);
 
 protected:

@@ -165,6 +165,17 @@ TEST_F(EditorSceneTest, ANotChangeableShapeMovesButItsControlsStayDisabled) {
     EXPECT_FALSE(ControlsEnabled());
 }
 
+TEST_F(EditorSceneTest, TheTruckMovesButIsNotResized) {
+    GameObject* truck = scene().FindWithTag(EditorController::NotChangeableTag);
+    ASSERT_NE(truck, nullptr);
+    ASSERT_EQ(truck->Name(), "Truck");
+    const Vec2 at = truck->transform().Position().xy();
+    Drag(at, at + Vec2{-1, 0.5f});
+    EXPECT_EQ(Selected(), truck);
+    EXPECT_NEAR(truck->transform().Position().x, at.x - 1, 0.05f);
+    EXPECT_FALSE(ControlsEnabled());
+}
+
 TEST_F(EditorSceneTest, HoldingRotateForOneSecondTurnsAboutTenDegrees) {
     GameObject* box = AddFromPalette("Box");
     Hold("Rotate", 1);
