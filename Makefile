@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_BUILD ?= build-fuzz
 # The fuzz targets, each as target:seed-corpus (a folder in tests/fuzz).
-FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus
+FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus fuzz_snapshot:snapshot_corpus
 
 .PHONY: deps configure build run test bench asan-test fuzz fuzz-build fuzz-smoke clean format
 

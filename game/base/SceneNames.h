@@ -16,6 +16,8 @@ struct SceneNames {
     static constexpr const char* ConstructorScene = "ConstructorScene";
     // The test drive of the current blueprint.
     static constexpr const char* VehicleDriveScene = "VehicleDriveScene";
+    // The level editor (from the developer panel or the command line).
+    static constexpr const char* EditorScene = "EditorScene";
 };
 
 }  // namespace lh

@@ -19,6 +19,7 @@
 #include "game/drawing/InputSystem.h"
 #include "game/drawing/LineBodyRule.h"
 #include "game/drawing/LineOutline.h"
+#include "game/drawing/SaveGameObject.h"
 #include "game/drawing/SmoothingLine.h"
 
 namespace lh {
@@ -258,8 +259,9 @@ void DrawLineManager::CbOnStop() {
     EventManager::SetEvent(eOnstopDraw, std::any(std::move(stroke)));
 }
 
-GameObject* DrawLineManager::BuildLine(const std::vector<Vec2>& points, Vec2 position, float rotation) {
-    if (points.empty()) {
+GameObject* DrawLineManager::BuildLine(const SaveGameObject& sgo) {
+    const std::vector<Vec3> saved = sgo.GetLinePoints();
+    if (saved.empty()) {
         Log::Error("BuildLine: the saved line has no points");
         return nullptr;
     }
@@ -269,11 +271,8 @@ GameObject* DrawLineManager::BuildLine(const std::vector<Vec2>& points, Vec2 pos
     parts.body->SetBodyType(RigidbodyType2D::Kinematic);
     parts.line->startColor = parts.line->endColor = color;
     parts.line->startWidth = parts.line->endWidth = width;
-    PlaceCaps(parts.caps, points.front());
+    PlaceCaps(parts.caps, {saved.front().x, saved.front().y});
 
-    std::vector<Vec3> saved;
-    saved.reserve(points.size());
-    for (Vec2 p : points) saved.push_back({p.x, p.y, 0});
     BezierPath curve;
     curve.Interpolate(saved, bezierScale);
     const std::vector<Vec3> drawing = curve.GetDrawingPoints2();
@@ -281,7 +280,7 @@ GameObject* DrawLineManager::BuildLine(const std::vector<Vec2>& points, Vec2 pos
     parts.collider->SetPath(LineOutline::Build(drawing, width));
     parts.collider->SetTrigger(false);
 
-    const int n = static_cast<int>(points.size());
+    const int n = static_cast<int>(saved.size());
     parts.body->SetMass(LineBodyRule::RebuiltMass(n));
     if (n < 2) {
         parts.collider->SetEnabled(false);
@@ -295,7 +294,7 @@ GameObject* DrawLineManager::BuildLine(const std::vector<Vec2>& points, Vec2 pos
         EnableCapCollider(parts.caps[1]);
     }
     parts.body->SetBodyType(RigidbodyType2D::Dynamic);
-    parts.go->transform().SetPositionAndRotation({position.x, position.y, 0}, rotation);
+    parts.go->transform().SetPositionAndRotation({sgo.x, sgo.y, 0}, sgo.rotation);
     return parts.go;
 }
 

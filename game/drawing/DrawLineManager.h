@@ -29,6 +29,7 @@ class LineRenderer;
 class PolygonCollider2D;
 class Prefab;
 class Rigidbody2D;
+struct SaveGameObject;
 
 class DrawLineManager : public Singleton<DrawLineManager> {
 public:
@@ -81,8 +82,8 @@ public:
     // Destroys the last line object, unfreezes the level, hides the magnifier camera.
     void DestroyLastDraw();
     // Rebuilds a saved line (its accepted points, the object's position and z rotation) as a
-    // Bezier-smoothed solid body; null when it cannot be built.
-    GameObject* BuildLine(const std::vector<Vec2>& points, Vec2 position, float rotation);
+    // Bezier-smoothed solid body; null (logged) when it has no points or cannot be built.
+    GameObject* BuildLine(const SaveGameObject& sgo);
 
     // Stroke router callbacks: first point accepted, points changed, stroke finished.
     void CbOnStart();

@@ -21,7 +21,9 @@
 #include "game/level/play/AddStarEffect.h"
 #include "game/level/play/AskDialog.h"
 #include "game/level/play/CameraInput.h"
+#include "game/level/play/DiskDialog.h"
 #include "game/level/play/GameController.h"
+#include "game/level/play/GameSceneManager.h"
 #include "game/level/play/GameSceneStars.h"
 #include "game/level/play/GameStar.h"
 #include "game/level/play/GameUIHandle.h"
@@ -96,8 +98,9 @@ void BuildTopBar(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
 }
 
 // The band at the bottom: the move buttons at the sides, home, restart, hint and magnifier
-// in the middle; returns the restart button.
-Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts) {
+// in the middle, the snapshot button at the right; returns the restart button.
+Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUIHandle::Parts& parts,
+                       Button*& disk) {
     const Widgets kit(scene, WidgetStyle::Level());
     RectTransform* band =
         kit.AddRect("MenuBand", canvas, {0.5f, 0}, {0, 0}, {1920, GameLevelScene::MenuBandHeight});
@@ -151,7 +154,48 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
     toggle->graphic = onImage;
     kit.AddLabel(magnifier->transform(), "⊕", 72, kit.style.ink);
     parts.magnifierToggle = toggle;
+
+    // The snapshot dialog's button, shown once the level turns out to be legacy.
+    disk = kit.AddButton("Disk", band->transform(), {0.5f, 0.5f}, {375, 0}, {130, 130},
+                         GameText::Get("snapshot.title", "Snapshot"), {}, {}, 30);
+    if (Text* label = disk->gameObject().GetComponentInChildren<Text>()) label->bestFit = true;
+    disk->gameObject().SetActive(false);
     return restart;
+}
+
+// The snapshot dialog over its fader: save, restore (available once saved) and close.
+void BuildDiskDialog(Scene& scene, Transform& canvas, Button* open) {
+    const Widgets kit(scene, WidgetStyle::Level());
+    GameObject* root = scene.CreateGameObject("DiskDialog", &canvas);
+    root->AddComponent<RectTransform>()->Stretch();
+    auto* disk = root->AddComponent<DiskDialog>();
+    RectTransform* faderRect = kit.AddStretched("Fader", root->transform());
+    Image* fader = kit.AddImage(faderRect, Color::Black().WithAlpha(0), ImageShape::Rect);
+    fader->raycastTarget = false;
+    GameObject* dialog = scene.CreateGameObject("Dialog", &root->transform());
+    dialog->AddComponent<RectTransform>()->Stretch();
+    RectTransform* panel = kit.AddRect("Panel", dialog->transform(), {0.5f, 0.5f}, {0, 0}, {820, 420});
+    Image* back = kit.AddImage(panel, kit.style.panel, ImageShape::RoundedRect, 36);
+    back->outlineWidth = 6;
+    back->outlineColor = kit.style.ink;
+    RectTransform* title = kit.AddRect("Title", panel->transform(), {0.5f, 1}, {0, -30}, {700, 90});
+    kit.AddLabel(title->transform(), GameText::Get("snapshot.title", "Snapshot"), 64, Color::White())
+        ->bestFit = true;
+    Button* save = kit.AddButton("Save", panel->transform(), {0.5f, 0}, {-190, 60}, {320, 130},
+                                 GameText::Get("snapshot.save", "Save"), kit.style.accent, Color::White());
+    Button* load = kit.AddButton("Restore", panel->transform(), {0.5f, 0}, {190, 60}, {320, 130},
+                                 GameText::Get("snapshot.restore", "Restore"), kit.style.gold);
+    Button* close = kit.AddButton("Close", panel->transform(), {1, 1}, {30, 30}, {100, 100}, "✕");
+    disk->dialog = dialog;
+    disk->fader = fader;
+    disk->load = load;
+    disk->openButton = &open->gameObject();
+    dialog->SetActive(false);
+    GameSceneManager* manager = scene.CreateGameObject("GameSceneManager")->AddComponent<GameSceneManager>();
+    save->OnClick.Add([manager] { manager->OnSaveGame(); });
+    load->OnClick.Add([manager] { manager->OnRestoreGame(); });
+    close->OnClick.Add([disk] { disk->Show(false); });
+    open->OnClick.Add([disk] { disk->Show(true); });
 }
 
 // The try-again banner at the top middle, hidden until the level is lost, and the watcher
@@ -302,9 +346,11 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     Transform& canvas = canvasObject->transform();
     GameUIHandle::Parts parts;
     BuildTopBar(scene, canvas, parts);
-    BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts));
+    Button* disk = nullptr;
+    BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts, disk));
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);
     BuildDialogs(scene, canvas, parts);
+    BuildDiskDialog(scene, canvas, disk);
     ui->SetParts(parts);
     controller->winDialog = parts.winDialog;
 

@@ -1,5 +1,6 @@
 #include "game/scenes/GameServices.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,8 +20,10 @@
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/PrefsSaveLoad.h"
 #include "game/progress/SkinsSettings.h"
+#include "game/base/SceneNames.h"
 #include "game/progress/legacy/PlayerData.h"
 #include "game/scenes/GameComponents.h"
+#include "game/scenes/EditorScene.h"
 #include "game/scenes/GameLevelScene.h"
 
 namespace lh {
@@ -64,6 +67,7 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
     c.BindInstance(_skinsSettings.get());
 
     // The older game's records live in the plain store; the first run migrates them.
+    _dataDirectory = dataDirectory;
     _plainStore = std::make_unique<PlainStore>(dataDirectory);
     PlayerData::SetStore(_plainStore.get());
     // A damaged key file is kept aside for a new key: the game stays playable, and what was
@@ -97,6 +101,10 @@ void GameServices::RegisterScenes(Engine& engine) {
     DiContainer* container = _container.get();
     engine.scenes().Register(GameLevelScene::Name,
                              [container](Scene& scene) { GameLevelScene::Build(scene, container); });
+    const std::filesystem::path levelFile = std::filesystem::path(_dataDirectory) / EditorLevelFileName;
+    engine.scenes().Register(SceneNames::EditorScene, [container, levelFile](Scene& scene) {
+        EditorScene::Build(scene, container, levelFile);
+    });
 }
 
 void GameServices::Stop(Engine& engine) {

@@ -37,8 +37,10 @@ public:
     // player model, binds everything and hands the engine its resources and registry. False
     // (logged) when the game's content cannot be loaded.
     bool Start(Engine& engine, const std::string& dataDirectory);
-    // Registers the scenes this module builds ("GameLevelScene").
+    // Registers the scenes this module builds: "GameLevelScene" and the level editor
+    // "EditorScene", whose level file lives in the data directory.
     void RegisterScenes(Engine& engine);
+    static constexpr const char* EditorLevelFileName = "editor-level.json";
     // Takes the engine's services back (before the engine goes).
     void Stop(Engine& engine);
 
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<PrefsSaveLoad> _copyLoad;
     std::unique_ptr<PlayerGameModel> _player;
     std::unique_ptr<DiContainer> _container;
+    // Where the editor's level file goes.
+    std::string _dataDirectory;
 };
 
 }  // namespace lh

@@ -17,6 +17,8 @@
 #include "game/ads/PromoReel.h"
 #include "game/ads/PrivacyOptionsButton.h"
 #include "game/level/play/AskDialog.h"
+#include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
 #include "game/navigation/DebugController.h"
@@ -163,9 +165,9 @@ AskDialog* BuildQuitDialog(Scene& scene, Transform& canvas) {
     return dialog;
 }
 
-DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
+DebugController* BuildDebugPanel(Scene& scene, Transform& canvas, DiContainer* app) {
     const Widgets kit(scene);
-    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 1000});
+    RectTransform* panel = kit.AddRect("DebugPanel", canvas, {0, 0.5f}, {30, 0}, {560, 1070});
     kit.AddImage(panel, kit.style.panel.WithAlpha(0.95f), ImageShape::RoundedRect, 30);
     Transform& p = panel->transform();
     auto* debug = scene.CreateGameObject("DebugController")->AddComponent<DebugController>();
@@ -190,7 +192,13 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas) {
     Button* period = kit.AddButton("ShortAdPeriod", p, {0.5f, 1}, {0, -750}, {480, 100},
                                    GameText::Get("debug.ad_period", "Ads every 10 s"));
     period->OnClick.Add([debug] { debug->ShortenAdPeriod(); });
-    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 20}, {480, 100});
+    Button* editor = kit.AddButton("LevelEditor", p, {0.5f, 1}, {0, -870}, {480, 100},
+                                   GameText::Get("debug.editor", "Level editor"));
+    ISceneLoader* loader = app ? app->TryResolve<ISceneLoader>() : nullptr;
+    editor->OnClick.Add([loader] {
+        if (loader) loader->LoadScene(SceneNames::EditorScene);
+    });
+    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 15}, {480, 80});
     Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
     panel->gameObject().SetActive(false);
@@ -273,7 +281,7 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
                       GameText::Get("lobby.garage", "Garage"), kit.style.paper, kit.style.ink, 58);
 
     BuildPromo(scene, canvas, app ? app->TryResolve<AdsSettings>() : nullptr);
-    DebugController* debug = developer ? BuildDebugPanel(scene, canvas) : nullptr;
+    DebugController* debug = developer ? BuildDebugPanel(scene, canvas, app) : nullptr;
     SettingsDialogView* settings =
         BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr);
     AskDialog* quit = BuildQuitDialog(scene, canvas);

@@ -1,5 +1,6 @@
 #include "game/level/play/GameSceneStars.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -7,6 +8,7 @@
 #include "game/base/EventNames.h"
 #include "game/level/play/GameController.h"
 #include "game/services/SoundManager.h"
+#include "game/level/play/SaveGameManager.h"
 
 namespace lh {
 
@@ -14,7 +16,7 @@ void GameSceneStars::Start() {
     text = gameObject().GetComponentInChildren<Text>();
     EventManager::Subscribe(EventNames::eOnstopDraw, {this, &GameSceneStars::OnNewLine});
     EventManager::Subscribe(EventNames::eAddStar, {this, &GameSceneStars::OnAddStar});
-    EventManager::Subscribe(EventNames::eOnGameRestore, {this, &GameSceneStars::OnAddStar});
+    EventManager::Subscribe(EventNames::eOnGameRestore, {this, &GameSceneStars::OnRestore});
     GameController::countStars = 5;
     isFirstFigure = true;
     Show();
@@ -23,7 +25,7 @@ void GameSceneStars::Start() {
 void GameSceneStars::OnDestroy() {
     EventManager::Unsubscribe(EventNames::eOnstopDraw, {this, &GameSceneStars::OnNewLine});
     EventManager::Unsubscribe(EventNames::eAddStar, {this, &GameSceneStars::OnAddStar});
-    EventManager::Unsubscribe(EventNames::eOnGameRestore, {this, &GameSceneStars::OnAddStar});
+    EventManager::Unsubscribe(EventNames::eOnGameRestore, {this, &GameSceneStars::OnRestore});
 }
 
 void GameSceneStars::OnNewLine(const std::any&) {
@@ -37,6 +39,16 @@ void GameSceneStars::OnNewLine(const std::any&) {
 }
 
 void GameSceneStars::OnAddStar(const std::any&) {
+    Show();
+}
+
+void GameSceneStars::OnRestore(const std::any& arg) {
+    // The free line is free again when the snapshot holds no line.
+    if (auto* const* sgm = std::any_cast<SaveGameManager*>(&arg)) {
+        const auto& objects = (*sgm)->savedData.playObjects;
+        isFirstFigure = std::none_of(objects.begin(), objects.end(),
+                                     [](const SaveGameObject& o) { return o.type == GOType::line; });
+    }
     Show();
 }
 

@@ -17,9 +17,11 @@ public:
     // The next finished line is the free one.
     bool isFirstFigure = true;
 
-    // Bus listeners: a line was finished; a star was added or a snapshot restored.
+    // Bus listeners: a line was finished; a star was added; a snapshot was restored (the
+    // SaveGameManager), which also brings back whether the next line is the free one.
     void OnNewLine(const std::any& arg);
     void OnAddStar(const std::any& arg);
+    void OnRestore(const std::any& arg);
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "game/level/play/CargoView.h"
 #include "game/level/play/LevelDoneTimer.h"
 #include "game/level/play/PlayerStickerView.h"
+#include "game/level/play/RestorebleObject.h"
 #include "game/level/play/Star.h"
 #include "game/level/play/TargetPosition.h"
 #include "game/level/play/Truck.h"
@@ -19,6 +20,7 @@ void RegisterLevelPlayComponents(ComponentRegistry& registry) {
     registry.RegisterWithTemplate<LevelDoneTimer>("LevelDoneTimer");
     registry.RegisterWithTemplate<TargetPosition>("TargetPosition");
     registry.Register<Star>("Star");
+    registry.RegisterWithTemplate<RestorebleObject>("RestorebleObject");
     registry.Register<CargoView>("CargoView");
     registry.RegisterWithTemplate<PlayerStickerView>("PlayerStickerView");
     registry.RegisterWithTemplate<WorldPlaySpecific>("WorldPlaySpecific");

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the level content's components for prefabs: Truck, Cargo, LevelDoneTimer,
-// TargetPosition, Star, CargoView, PlayerStickerView, WorldPlaySpecific and CameraFollow.
+// TargetPosition, Star, RestorebleObject, CargoView, PlayerStickerView, WorldPlaySpecific and CameraFollow.
 
 namespace lh {
 

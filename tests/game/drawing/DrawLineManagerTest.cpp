@@ -4,6 +4,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/drawing/LineOutline.h"
+#include "game/drawing/SaveGameObject.h"
 #include "game/drawing/SmoothingLine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -421,7 +422,12 @@ TEST(DrawLineManagerTest, RebuiltLineIsSmoothedPlacedAndSolid) {
     DrawingTestScene t;
     t.manager->color = Color::Hex(0x336699);
     t.Run(1);
-    GameObject* go = t.manager->BuildLine({{0, 0}, {1, 0}, {2, 1}}, {3, 1}, 30);
+    SaveGameObject line;
+    line.AddPoints({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}});
+    line.x = 3;
+    line.y = 1;
+    line.rotation = 30;
+    GameObject* go = t.manager->BuildLine(line);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->transform().Position(), Vec3(3, 1, 0));
     EXPECT_FLOAT_EQ(go->transform().Rotation(), 30);
@@ -438,11 +444,16 @@ TEST(DrawLineManagerTest, RebuiltLineIsSmoothedPlacedAndSolid) {
     EXPECT_FALSE(t.manager->goLine);
     EXPECT_EQ(t.log.stops, 0);
 
-    GameObject* dot = t.manager->BuildLine({{5, 5}}, {0, 0}, 0);
+    SaveGameObject point;
+    point.AddPoints({{5, 5, 0}});
+    GameObject* dot = t.manager->BuildLine(point);
     ASSERT_NE(dot, nullptr);
     EXPECT_NEAR(dot->GetComponent<Rigidbody2D>()->Mass(), 0.01f, 1e-6);
     EXPECT_TRUE(dot->GetComponent<LineRenderer>()->positions.empty());
     EXPECT_FALSE(dot->GetComponent<PolygonCollider2D>()->Enabled());
+
+    // A record without points (not a line) builds nothing.
+    EXPECT_EQ(t.manager->BuildLine(SaveGameObject{}), nullptr);
 }
 
 }  // namespace
