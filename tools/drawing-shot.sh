@@ -14,11 +14,10 @@ HELD="${PREFIX}-held.png"
 RESTED="${PREFIX}-rested.png"
 
 . "$(dirname "$0")/xvfb-window.sh"
-lh_require_tools
-[ -x "$BIN" ] || fail "no program at $BIN"
+lh_prepare "$BIN" "$(dirname "$PREFIX")" drawing
 lh_start_display 121
 # shellcheck disable=SC2086
-lh_start_app "$BIN" --log-level warning --scene DrawingScene ${DRAWING_SHOT_ARGS:-}
+lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --scene DrawingScene ${DRAWING_SHOT_ARGS:-}
 lh_find_window
 sleep 1.5 # the box and the ball settle on the ground
 lh_accept_consent # the first start asks for consent over the scene

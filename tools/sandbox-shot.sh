@@ -9,10 +9,9 @@ BIN=${1:-build/app/linehaul}
 OUT=${2:-${TMPDIR:-/tmp}/linehaul-sandbox-shot.png}
 
 . "$(dirname "$0")/xvfb-window.sh"
-lh_require_tools
-[ -x "$BIN" ] || fail "no program at $BIN"
+lh_prepare "$BIN" "$(dirname "$OUT")" sandbox
 lh_start_display 99
-lh_start_app "$BIN" --log-level warning --scene Sandbox
+lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --scene Sandbox
 lh_find_window
 sleep 1.5 # let the boxes settle a little
 lh_accept_consent # the first start asks for consent over the scene
