@@ -176,8 +176,7 @@ TEST_F(GameLevelSceneRun, TheFullWinDialogHasNoOverlapsAtCommonAspects) {
     for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
         harness.input().SetScreenSize(screen);
         harness.Advance(1);
-        EXPECT_EQ(test::LayoutCheck::Faults(*dialog), std::vector<std::string>{})
-            << screen.x << "x" << screen.y;
+        EXPECT_EQ(test::LayoutCheck::Report({dialog}), "") << screen.x << "x" << screen.y;
     }
 }
 

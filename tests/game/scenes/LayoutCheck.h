@@ -28,6 +28,14 @@ public:
         return faults;
     }
 
+    // The faults of several roots, one a line; empty when the layout is sound.
+    static std::string Report(const std::vector<const RectTransform*>& roots) {
+        std::string report;
+        for (const RectTransform* root : roots)
+            for (const std::string& fault : Faults(*root)) report += fault + "\n";
+        return report;
+    }
+
 private:
     static constexpr float Slack = 0.5f;
 
