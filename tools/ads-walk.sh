@@ -53,7 +53,7 @@ shot privacy-options
 expect_color privacy-options 960 540 16324A # the form's panel
 expect_color privacy-options 1210 275 2E9E5B # Accept
 lh_accept_consent
-click 1365 855 # close the settings
+click 1315 805 # close the settings
 sleep 0.9
 xdotool key F12
 sleep 0.3
