@@ -53,7 +53,7 @@ shot privacy-options
 expect_color privacy-options 960 540 16324A # the form's panel
 expect_color privacy-options 1210 275 2E9E5B # Accept
 lh_accept_consent
-click 1365 855 # close the settings
+click 1315 805 # close the settings
 sleep 0.9
 xdotool key F12
 sleep 0.3
@@ -71,9 +71,9 @@ lh_draw_level1_bridge
 lh_drive_to_win win
 sleep 4.5 # the stars and the coins count up
 shot win
-expect_color win 1045 140 2E9E5B # the win dialog's Next button
-expect_color win 1290 300 FFC83D # the double-coins button
-click 1400 300 # double coins
+expect_color win 1045 90 2E9E5B # the win dialog's Next button
+expect_color win 1290 425 FFC83D # the double-coins button
+click 1220 425 # double coins
 sleep 2
 shot house-ad
 expect_color house-ad 60 995 FFC83D # the ad's tag
@@ -84,11 +84,11 @@ has_color house-ad-done 1805 894 FFC83D && fail "the countdown still runs after 
 click 1805 965 # close
 sleep 2.5 # the doubled coins count up
 shot win-doubled
-expect_color win-doubled 1045 140 2E9E5B # back in the win dialog
-has_color win-doubled 1290 300 FFC83D && fail "the double-coins button is still there after paying"
-DIFF=$(differ win win-doubled 760 250 400 90)
+expect_color win-doubled 1045 90 2E9E5B # back in the win dialog
+has_color win-doubled 1290 425 FFC83D && fail "the double-coins button is still there after paying"
+DIFF=$(differ win win-doubled 640 380 360 90)
 [ "${DIFF%.*}" -gt 200 ] 2>/dev/null || fail "the coins counter did not change ($DIFF pixels differ)"
-click 630 140 # home: the interstitial first
+click 630 90 # home: the interstitial first
 sleep 1.5
 shot interstitial
 expect_color interstitial 60 995 FFC83D # the ad's tag

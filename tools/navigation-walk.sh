@@ -37,7 +37,7 @@ click 1815 975 # settings
 sleep 0.9
 shot settings
 expect_color settings 700 540 16324A # the dialog's panel
-click 1365 815 # close
+click 1315 765 # close
 sleep 0.9
 click 960 430 # worlds
 sleep 1
@@ -57,9 +57,9 @@ expect_color bridge 450 700 CDEBF7
 lh_drive_to_win win
 sleep 4.5 # the five stars and the coins count up
 shot win
-expect_color win 1045 140 2E9E5B # the win dialog's Next button
-has_color win 450 700 CDEBF7 && fail "win still shows the level's sky: no win dialog"
-click 1200 140 # next
+expect_color win 1045 90 2E9E5B # the win dialog's Next button
+has_color win 1700 700 CDEBF7 && fail "win still shows the level's sky: no win dialog"
+click 1200 90 # next
 sleep 2
 shot level2
 expect_color level2 450 700 CDEBF7 # the level's sky, no dialog over it

@@ -1,6 +1,7 @@
 #include "game/navigation/WorldOpenProgressUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Str.h"
 #include "engine/core/Scene.h"
@@ -21,40 +22,51 @@ float Progress(int stars, int starsToOpen) {
     return starsToOpen > 0 ? Clamp01(static_cast<float>(stars) / starsToOpen) : 1.0f;
 }
 
+// "stars/goal", never past the goal: stars won beyond it do not count towards the opening.
+std::string Counter(int stars, int starsToOpen) {
+    return Cat(std::min(stars, starsToOpen), "/", starsToOpen);
+}
+
 }  // namespace
 
 WorldOpenProgressUI* WorldOpenProgressUI::Create(Scene& scene, Transform& parent) {
     const Widgets kit(scene);
 
     scene.BeginBatch();
-    RectTransform* root = kit.AddRect("WorldOpenProgress", parent, {0.5f, 0.5f}, {0, 0}, {1180, 230});
+    // Fills the place the win dialog keeps for it (about 950 x 270 units).
+    RectTransform* root = kit.AddStretched("WorldOpenProgress", parent);
     kit.AddImage(root, kit.style.panel, ImageShape::RoundedRect, 36)->raycastTarget = false;
     root->gameObject().SetActive(false);
     Transform& t = root->transform();
 
-    RectTransform* picture = kit.AddRect("WorldIcon", t, {0, 0.5f}, {24, 0}, {320, 180});
+    RectTransform* picture = kit.AddRect("WorldIcon", t, {0, 0.5f}, {24, 0}, {256, 144});
     Image* worldIcon = kit.AddImage(picture, Color::White(), ImageShape::Rect);
     worldIcon->preserveAspect = true;
     worldIcon->raycastTarget = false;
 
-    RectTransform* caption = kit.AddRect("Caption", t, {0, 1}, {370, -22}, {460, 60});
+    RectTransform* caption = kit.AddRect("Caption", t, {0, 1}, {304, -40}, {380, 60});
     kit.AddLabel(caption->transform(), GameText::Get("offer.title", "Next world"), 44, Color::White(),
                  TextAnchor::MiddleLeft);
-    RectTransform* bar = kit.AddRect("Bar", t, {0, 0}, {370, 40}, {460, 70});
+    RectTransform* bar = kit.AddRect("Bar", t, {0, 0}, {304, 60}, {380, 70});
     kit.AddImage(bar, kit.style.gold, ImageShape::RoundedRect, 35)->raycastTarget = false;
     RectTransform* missing = kit.AddStretched("Missing", bar->transform());
     Image* progressBar = kit.AddImage(missing, Color::Hex(0x4A5D70), ImageShape::Rect);
     progressBar->type = ImageType::Filled;
     progressBar->fillOrigin = FillOrigin::Right;
     progressBar->raycastTarget = false;
-    RectTransform* count = kit.AddRect("Count", bar->transform(), {0.5f, 0.5f}, {0, 0}, {440, 70});
+    RectTransform* count = kit.AddRect("Count", missing->transform(), {0.5f, 0.5f}, {0, 0}, {360, 70});
     Text* progressText = kit.AddLabel(count->transform(), "0/0", 48, Color::White());
 
-    RectTransform* glow = kit.AddRect("UnlockVfx", t, {1, 0.5f}, {-32, 0}, {300, 200});
-    kit.AddImage(glow, kit.style.gold.WithAlpha(0.35f), ImageShape::Circle)->raycastTarget = false;
+    Button* play = kit.AddButton("Play", t, {1, 0.5f}, {-36, 0}, {212, 122},
+                                 GameText::Get("offer.play", "Play"), kit.style.accent, Color::White(), 50);
+    // The unlock effect: the Play button's edge turns a clear, thick gold and pulses with it.
+    RectTransform* glow = kit.AddStretched("UnlockVfx", play->transform());
+    Image* frame = kit.AddImage(glow, kit.style.gold.WithAlpha(0), ImageShape::RoundedRect,
+                                play->GetComponent<Image>()->cornerRadius);
+    frame->outlineWidth = 10;
+    frame->outlineColor = kit.style.gold;
+    frame->raycastTarget = false;
     glow->gameObject().SetActive(false);
-    Button* play = kit.AddButton("Play", t, {1, 0.5f}, {-52, 0}, {260, 130},
-                                 GameText::Get("offer.play", "Play"), kit.style.accent, Color::White(), 54);
     play->gameObject().SetActive(false);
 
     auto* ui = root->gameObject().AddComponent<WorldOpenProgressUI>();
@@ -70,7 +82,7 @@ void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int pla
     const int before = playerAllStars - starsByLevel;
     const float fromProgress = Progress(before, starsToOpen);
     if (Image* bar = _parts.progressBar.Get()) bar->fillAmount = 1 - fromProgress;
-    if (Text* text = _parts.progressText.Get()) text->text = Cat(before, "/", starsToOpen);
+    if (Text* text = _parts.progressText.Get()) text->text = Counter(before, starsToOpen);
     if (Button* play = _parts.play.Get()) play->gameObject().SetActive(false);
     if (fromProgress >= 1) {
         ShowPlay();
@@ -92,7 +104,7 @@ Routine WorldOpenProgressUI::ProgressAnimation(int before, int playerAllStars, i
     }
     const float step = progressDuration / static_cast<float>(playerAllStars - before);
     for (int i = before; i <= playerAllStars; ++i) {
-        if (Text* text = _parts.progressText.Get()) text->text = Cat(i, "/", starsToOpen);
+        if (Text* text = _parts.progressText.Get()) text->text = Counter(i, starsToOpen);
         co_await WaitRealSeconds(step);
     }
     if (playerAllStars < starsToOpen) co_return;

@@ -274,16 +274,19 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     auto* dialog = go->AddComponent<WinDialog>();
     Transform& root = go->transform();
 
-    RectTransform* title = kit.AddRect("Title", root, {0.5f, 1}, {0, -40}, {900, 110});
-    dialog->levelNumber = kit.AddLabel(title->transform(), "Level", 86, Color::White());
-    RectTransform* subtitle = kit.AddRect("Subtitle", root, {0.5f, 1}, {0, -150}, {900, 60});
-    kit.AddLabel(subtitle->transform(), GameText::Get("level.delivered", "DELIVERED!"), 44, kit.style.gold);
+    // Laid out for the shortest canvas (21:9, about 940 units high) and the narrowest (4:3, about
+    // 1660 wide): rows hang from the top, the buttons stand on the bottom. The middle row holds
+    // the level's picture on the left and the gift or next-world panel on the right.
+    RectTransform* title = kit.AddRect("Title", root, {0.5f, 1}, {0, -20}, {900, 100});
+    dialog->levelNumber = kit.AddLabel(title->transform(), "Level", 80, Color::White());
+    RectTransform* subtitle = kit.AddRect("Subtitle", root, {0.5f, 1}, {0, -120}, {900, 50});
+    kit.AddLabel(subtitle->transform(), GameText::Get("level.delivered", "DELIVERED!"), 42, kit.style.gold);
 
-    RectTransform* stars = kit.AddRect("Stars", root, {0.5f, 1}, {0, -230}, {900, 150});
+    RectTransform* stars = kit.AddRect("Stars", root, {0.5f, 1}, {0, -180}, {730, 130});
     for (int i = 0; i < 5; ++i) {
         RectTransform* star =
-            kit.AddRect("Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 170.f, 0}, {150, 150});
-        Text* glyph = kit.AddLabel(star->transform(), "★", 140, kit.style.gold);
+            kit.AddRect("Star", stars->transform(), {0.5f, 0.5f}, {(i - 2) * 150.f, 0}, {130, 130});
+        Text* glyph = kit.AddLabel(star->transform(), "★", 120, kit.style.gold);
         glyph->color.a = 0;
         glyph->transform().SetLocalScale({0.3f, 0.3f, 1});
         auto* gameStar = star->gameObject().AddComponent<GameStar>();
@@ -291,18 +294,20 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     }
     dialog->stars = &stars->gameObject();
 
-    // The picture of the won level, with its tick.
-    RectTransform* shot = kit.AddRect("Screenshot", root, {0.5f, 0.5f}, {0, -40}, {576, 324});
+    // The picture of the won level, with its tick inside its top right corner.
+    constexpr float rowTop = -325, rowWidth = 1466, pictureWidth = 480, rowHeight = 270;
+    RectTransform* shot = kit.AddRect("Screenshot", root, {0.5f, 1}, {0, rowTop}, {pictureWidth, rowHeight});
+    shot->anchoredPosition.x = (pictureWidth - rowWidth) / 2;
     Image* picture = kit.AddImage(shot, Color::White().WithAlpha(0), ImageShape::Rect);
     picture->preserveAspect = true;
-    RectTransform* tick = kit.AddRect("Done", shot->transform(), {1, 1}, {30, 30}, {110, 110});
-    Text* tickImage = kit.AddLabel(tick->transform(), "✔", 100, kit.style.accent.WithAlpha(0));
+    RectTransform* tick = kit.AddRect("Done", shot->transform(), {1, 1}, {-10, -10}, {90, 90});
+    Text* tickImage = kit.AddLabel(tick->transform(), "✔", 80, kit.style.accent.WithAlpha(0));
     if (Screenshoot* screenshoot = Screenshoot::instance(scene)) {
         screenshoot->img = picture;
         screenshoot->doneIco = tickImage;
     }
 
-    RectTransform* coins = kit.AddRect("Coins", root, {0.5f, 0}, {0, 250}, {500, 90});
+    RectTransform* coins = kit.AddRect("Coins", root, {0.5f, 1}, {-170, -610}, {500, 90});
     kit.AddImage(coins, Color::Black().WithAlpha(0.25f))->cornerRadius = 40;
     RectTransform* coin = kit.AddRect("Coin", coins->transform(), {0, 0.5f}, {20, 0}, {64, 64});
     kit.AddImage(coin, kit.style.gold, ImageShape::Circle);
@@ -311,19 +316,21 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     dialog->coinsParent = &coins->gameObject();
 
     GameUIHandle* handle = &ui;
-    Button* home = kit.AddButton("Home", root, {0.5f, 0}, {-330, 70}, {220, 140}, "⌂");
+    Button* home = kit.AddButton("Home", root, {0.5f, 0}, {-330, 20}, {220, 140}, "⌂");
     home->OnClick.Add([handle] { handle->OnButtonHome(); });
-    Button* replay = kit.AddButton("Replay", root, {0.5f, 0}, {-80, 70}, {220, 140}, "↻");
+    Button* replay = kit.AddButton("Replay", root, {0.5f, 0}, {-80, 20}, {220, 140}, "↻");
     replay->OnClick.Add([handle] { handle->OnButtonRestartFromEndLevelDialog(); });
     Button* next =
-        kit.AddButton("Next", root, {0.5f, 0}, {240, 70}, {360, 140},
+        kit.AddButton("Next", root, {0.5f, 0}, {240, 20}, {360, 140},
                       GameText::Get("level.next", "NEXT") + " ▶", kit.style.accent, Color::White());
     next->OnClick.Add([handle] { handle->OnButtonNext(); });
 
     WinDialog::Parts parts;
-    parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 0.5f}, {0, 0}, {900, 600});
-    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 0}, {440, 250}, {300, 88}, "▶ x2",
+    const Vec2 panelSize{rowWidth - pictureWidth - 30, rowHeight};
+    const Vec2 panelAt{(rowWidth - panelSize.x) / 2, rowTop};
+    parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 1}, panelAt, panelSize);
+    parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 1}, panelAt, panelSize);
+    parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 1}, {260, -611}, {300, 88}, "▶ x2",
                                                    kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);
     go->SetActive(false);

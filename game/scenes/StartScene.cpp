@@ -128,12 +128,14 @@ SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInit
     const Widgets kit(scene);
     RectTransform* root = nullptr;
     Transform& p = DialogPanel(scene, canvas, "SettingsDialog", 680, root)->transform();
-    RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -40}, {700, 110});
-    kit.AddLabel(title->transform(), GameText::Get("settings.title", "Settings"), 76, kit.style.gold);
+    // Clear of the close button in the corner; long translations shrink to fit.
+    RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -40}, {560, 110});
+    kit.AddLabel(title->transform(), GameText::Get("settings.title", "Settings"), 76, kit.style.gold)
+        ->bestFit = true;
     Toggle* music = AddSwitch(scene, p, "Music", -200, GameText::Get("settings.music", "Music"));
     Toggle* sound = AddSwitch(scene, p, "Sound", -350, GameText::Get("settings.sound", "Sound"));
     Button* close =
-        kit.AddButton("Close", p, {1, 1}, {30, 30}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
+        kit.AddButton("Close", p, {1, 1}, {-20, -20}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
     // Shown only where the consent service requires privacy options.
     Button* privacy =
         kit.AddButton("PrivacyOptions", p, {0.5f, 0}, {0, 40}, {460, 100},
@@ -216,7 +218,7 @@ void BuildPromo(Scene& scene, Transform& canvas, const AdsSettings* ads) {
                       GameText::Get("promo.more_games", "More games"), kit.style.paper, kit.style.ink, 44);
     more->OnClick.Add([url] { OpenExternalUrl(url); });
 
-    RectTransform* panel = kit.AddRect("DecayPromo", canvas, {1, 0}, {-30, 210}, {280, 240});
+    RectTransform* panel = kit.AddRect("DecayPromo", canvas, {1, 0}, {-30, 190}, {280, 240});
     Image* back = kit.AddImage(panel, Color::Hex(0x3B2F6B), ImageShape::RoundedRect, 28);
     back->outlineWidth = 5;
     back->outlineColor = kit.style.ink;
@@ -254,10 +256,11 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     Transform& canvas = kit.CreateCanvas(kit.style.sky);
     BuildLandscape(scene, canvas);
 
-    RectTransform* shadow = kit.AddRect("TitleShadow", canvas, {0.5f, 1}, {8, -128}, {1200, 200});
-    kit.AddLabel(shadow->transform(), "LINEHAUL", 170, kit.style.ink);
-    RectTransform* title = kit.AddRect("Title", canvas, {0.5f, 1}, {0, -120}, {1200, 200});
-    kit.AddLabel(title->transform(), "LINEHAUL", 170, Color::White());
+    // Below the coins and stars badges in the corner, even on a 4:3 screen.
+    RectTransform* shadow = kit.AddRect("TitleShadow", canvas, {0.5f, 1}, {7, -157}, {900, 140});
+    kit.AddLabel(shadow->transform(), "LINEHAUL", 140, kit.style.ink);
+    RectTransform* title = kit.AddRect("Title", canvas, {0.5f, 1}, {0, -150}, {900, 140});
+    kit.AddLabel(title->transform(), "LINEHAUL", 140, Color::White());
 
     LobbyUI::Parts parts;
     parts.playerCoins = kit.AddCoinsBadge(canvas, {0, 1}, {40, -40});

@@ -106,7 +106,7 @@ Text* Widgets::AddBadge(Transform& parent, Vec2 anchor, Vec2 offset, const char*
     } else {
         AddLabel(icon->transform(), "★", 84, style.gold);
     }
-    RectTransform* count = AddRect("Count", pill->transform(), {1, 0.5f}, {-22, 0}, {190, 90});
+    RectTransform* count = AddRect("Count", pill->transform(), {1, 0.5f}, {-22, 0}, {176, 90});
     return AddLabel(count->transform(), "0", 58, style.ink, TextAnchor::MiddleRight);
 }
 

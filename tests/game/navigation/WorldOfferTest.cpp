@@ -82,18 +82,18 @@ TEST_F(WorldOfferTest, CountsUpToTheThresholdAndOpensTheWorld) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Designs("WorldOffer:"), (std::vector<std::string>{"WorldOffer:Shown:underwater"}));
 
-    // The count shows each value from the stars before the level to the stars after it.
+    // The count shows each value from the stars before the level up to the goal, never past it.
     std::vector<std::pair<std::string, int>> shown;
     for (int frame = 0; frame < 90; ++frame) {
         const std::string& text = panel->ProgressText()->text;
         if (shown.empty() || shown.back().first != text) shown.emplace_back(text, harness.FrameNumber());
         harness.Advance(1);
     }
-    ASSERT_EQ(shown.size(), 4u);
-    const char* expected[] = {"28/30", "29/30", "30/30", "31/30"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i].first, expected[i]);
+    ASSERT_EQ(shown.size(), 3u);
+    const char* expected[] = {"28/30", "29/30", "30/30"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i].first, expected[i]);
     // progressDuration / 3 apart: 20 frames at 60 frames a second.
-    for (int i = 1; i < 4; ++i) EXPECT_NEAR(shown[i].second - shown[i - 1].second, 20, 1);
+    for (int i = 1; i < 3; ++i) EXPECT_NEAR(shown[i].second - shown[i - 1].second, 20, 1);
     EXPECT_NEAR(panel->ProgressBar()->fillAmount, 0, 1e-4f);
     ASSERT_TRUE(panel->Play()->gameObject().ActiveSelf());
     EXPECT_TRUE(panel->UnlockVfx()->ActiveSelf());
@@ -175,7 +175,7 @@ TEST_F(WorldOfferTest, APanelAlreadyPastTheThresholdShowsPlayAtOnce) {
     WorldOpenProgressUI* panel = WorldOpenProgressUI::Create(scene(), dialog->transform());
     panel->gameObject().SetActive(true);
     panel->Initialize(worlds.Worlds[1], 34, 2);
-    EXPECT_EQ(panel->ProgressText()->text, "32/30");
+    EXPECT_EQ(panel->ProgressText()->text, "30/30");
     EXPECT_FLOAT_EQ(panel->ProgressBar()->fillAmount, 0);
     EXPECT_TRUE(panel->Play()->gameObject().ActiveSelf());
     int plays = 0;

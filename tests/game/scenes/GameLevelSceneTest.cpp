@@ -37,6 +37,7 @@
 #include "game/progress/PrefsSaveLoad.h"
 #include "game/ads/LocalConsentSdk.h"
 #include "tests/game/progress/TestDir.h"
+#include "tests/game/scenes/LayoutCheck.h"
 
 namespace lh {
 namespace {
@@ -150,6 +151,33 @@ TEST_F(GameLevelSceneRun, WinningLevelThreeOffersTheNextWorld) {
     harness.AdvanceSeconds(2);
     EXPECT_EQ(panel->ProgressText()->text, Cat(after, "/15"));
     EXPECT_FALSE(panel->Play()->gameObject().ActiveSelf());
+}
+
+// The win dialog with everything it can show at once (stars, coins, the double-coins button,
+// the next world's offer opening it with more stars than it needs) lays out without overlaps
+// in windows of 16:9, 4:3 and 21:9; the counter stops at the goal.
+TEST_F(GameLevelSceneRun, TheFullWinDialogHasNoOverlapsAtCommonAspects) {
+    OpenLevel("en", 3);
+    // 12 of the 15 stars before level 3; its win passes the goal.
+    for (int level : {1, 2, 4, 5}) Model().SolvedLevels.AddLevel({LevelsWorlds::simple, level, 3, 50}, 0);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(3));
+    harness.AdvanceSeconds(5);
+    auto* panel = harness.scene().FindObjectOfType<WorldOpenProgressUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(Model().SolvedLevels.GetStarsByWorld(LevelsWorlds::simple), 15);
+    EXPECT_EQ(panel->ProgressText()->text, "15/15");
+    ASSERT_TRUE(panel->Play()->gameObject().ActiveSelf());
+    GameObject* x2 = harness.scene().Find("X2Coins");
+    ASSERT_NE(x2, nullptr);
+    ASSERT_TRUE(x2->ActiveInHierarchy());
+
+    const auto* dialog = UI().WinDialog()->GetComponent<RectTransform>();
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        harness.input().SetScreenSize(screen);
+        harness.Advance(1);
+        EXPECT_EQ(test::LayoutCheck::Report({dialog}), "") << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(GameLevelSceneRun, AWonLevelRecordsTheOlderGamesEndLevelEvent) {

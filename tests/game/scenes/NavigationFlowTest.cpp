@@ -9,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/GameApplication.h"
 #include "engine/di/DiContainer.h"
 #include "tests/game/progress/TestDir.h"
+#include "tests/game/scenes/LayoutCheck.h"
 
 namespace lh {
 namespace {
@@ -96,6 +98,36 @@ protected:
     std::unique_ptr<GameApplication> app;
     int consentAsked = 0;
 };
+
+// The lobby and its settings dialog lay out without overlaps in windows of 16:9, 4:3 and 21:9
+// (the landscape, the truck and the promo's rover are drawings, each drawn as one).
+TEST_F(NavigationFlow, TheLobbyAndTheSettingsHaveNoOverlapsAtCommonAspects) {
+    const std::vector<std::string> pictures{"Landscape", "Truck", "Rover"};
+    const auto faultsOnScreen = [&] {
+        std::vector<const RectTransform*> roots;
+        for (const Canvas* canvas : harness.scene().FindObjectsOfType<Canvas>())
+            if (canvas->IsRoot()) roots.push_back(canvas->GetComponent<RectTransform>());
+        return test::LayoutCheck::Report(roots, pictures);
+    };
+    const std::vector<Vec2> screens{{1920, 1080}, {1440, 1080}, {2520, 1080}};
+    for (const Vec2 screen : screens) {
+        harness.input().SetScreenSize(screen);
+        harness.Advance(1);
+        EXPECT_EQ(faultsOnScreen(), "") << "lobby " << screen.x << "x" << screen.y;
+    }
+    harness.input().SetScreenSize(screens[0]);
+    harness.Advance(1);
+    ClickOn("Settings");
+    harness.AdvanceSeconds(0.6f);
+    auto* view = harness.scene().FindObjectOfType<SettingsDialogView>();
+    ASSERT_NE(view, nullptr);
+    for (const Vec2 screen : screens) {
+        harness.input().SetScreenSize(screen);
+        harness.Advance(1);
+        EXPECT_EQ(test::LayoutCheck::Report({view->GetComponent<RectTransform>()}), "")
+            << "settings " << screen.x << "x" << screen.y;
+    }
+}
 
 TEST_F(NavigationFlow, ThePlayersGameHasNoDeveloperPanel) {
     const int coins = Model().Coins.Value();
