@@ -20,8 +20,29 @@ namespace lh {
 
 void WinDialog::Start() {
     background = GetComponent<Image>();
+    if (RectTransform* picture = _parts.picture.Get()) _pictureBesideX = picture->anchoredPosition.x;
     _started = true;
     FadeBackground();
+}
+
+namespace {
+
+bool HoldsAShownPanel(const RectTransform* parent) {
+    if (!parent) return false;
+    const Transform& t = parent->transform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        if (t.GetChild(i)->gameObject().ActiveSelf()) return true;
+    return false;
+}
+
+}  // namespace
+
+void WinDialog::LateUpdate() {
+    RectTransform* picture = _parts.picture.Get();
+    if (!picture) return;
+    const bool beside =
+        HoldsAShownPanel(_parts.giftDialogParent.Get()) || HoldsAShownPanel(_parts.worldProgressParent.Get());
+    picture->anchoredPosition.x = beside ? _pictureBesideX : 0;
 }
 
 void WinDialog::OnEnable() {

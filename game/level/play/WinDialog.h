@@ -32,11 +32,13 @@ public:
     // Seconds between two revealed stars.
     float stepEnableStar = 1;
 
-    // Where the gift and world-offer panels go, and the double-coins button.
+    // Where the gift and world-offer panels go, the double-coins button, and the won level's
+    // picture (it stands beside a gift or offer panel, and in the middle without one).
     struct Parts {
         Ref<RectTransform> giftDialogParent;
         Ref<RectTransform> worldProgressParent;
         Ref<AdsButton> x2CoinsButton;
+        Ref<RectTransform> picture;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     // Hands in the player model the doubled coins go to and the rewarded-ad service (null when
@@ -62,6 +64,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     void FadeBackground();
@@ -78,6 +81,8 @@ private:
     int _coinsCount = 0;
     int _levelCoins = 0;
     bool _started = false;
+    // The picture's x where it stands beside a panel, as laid out.
+    float _pictureBesideX = 0;
     // The doubling of this showing of the dialog was paid.
     bool _x2Paid = false;
 };

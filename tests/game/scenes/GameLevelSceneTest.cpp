@@ -172,6 +172,8 @@ TEST_F(GameLevelSceneRun, TheFullWinDialogHasNoOverlapsAtCommonAspects) {
     ASSERT_NE(x2, nullptr);
     ASSERT_TRUE(x2->ActiveInHierarchy());
 
+    // The level's picture stands beside the offer.
+    EXPECT_LT(harness.scene().Find("Screenshot")->GetComponent<RectTransform>()->anchoredPosition.x, 0);
     const auto* dialog = UI().WinDialog()->GetComponent<RectTransform>();
     for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
         harness.input().SetScreenSize(screen);
@@ -198,6 +200,8 @@ TEST_F(GameLevelSceneRun, BelowTheOffersFirstLevelNothingIsOffered) {
     ASSERT_TRUE(PlaySolution(1));
     harness.Advance(2);
     EXPECT_EQ(harness.scene().FindObjectOfType<WorldOpenProgressUI>(true), nullptr);
+    // With nothing beside it the level's picture stands in the middle.
+    EXPECT_EQ(harness.scene().Find("Screenshot")->GetComponent<RectTransform>()->anchoredPosition.x, 0);
 }
 
 // Double coins: the house ad watched to its end pays the level's coins once more, saved at once
