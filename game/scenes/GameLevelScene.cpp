@@ -17,6 +17,7 @@
 #include "game/ads/AdsButton.h"
 #include "game/ads/PlaySceneAdsController.h"
 #include "game/drawing/DrawLineManager.h"
+#include "game/hints/RecorderDrawLines.h"
 #include "game/drawing/InputSystem.h"
 #include "game/level/play/AddStarEffect.h"
 #include "game/level/play/AskDialog.h"
@@ -62,6 +63,7 @@ DrawLineManager* BuildDrawing(Scene& scene) {
     go->AddComponent<InputSystem>();
     go->AddComponent<PathfinderController>();
     auto* manager = go->AddComponent<DrawLineManager>();
+    go->AddComponent<RecorderDrawLines>();
     manager->menuPosition = band;
     if (Resources* resources = scene.engine().GetService<Resources>())
         manager->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
