@@ -64,6 +64,12 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 
 }  // namespace
 
+int LinesContainer::HintNumber(LevelsWorlds world, int level) {
+    if (world == LevelsWorlds::space) return level + 2000;
+    if (world == LevelsWorlds::underwater) return level + 1000;
+    return level;
+}
+
 std::string LinesContainer::FileName(int number) {
     return Cat("help", number);
 }

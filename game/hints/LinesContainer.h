@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/LevelsWorlds.h"
 #include "game/hints/LineRecord.h"
 
 namespace lh {
@@ -25,6 +26,8 @@ public:
     // The resource folder Read looks in; not part of the file.
     std::string helpPath = "Help/";
 
+    // The hint number of a level: the level number, plus 1000 in underwater and 2000 in space.
+    static int HintNumber(LevelsWorlds world, int level);
     // "help12" for 12.
     static std::string FileName(int number);
 

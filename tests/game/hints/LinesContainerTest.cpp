@@ -236,6 +236,19 @@ TEST(LinesContainerXml, RefusesBrokenFilesAndLeavesNoStrokes) {
     }
 }
 
+TEST(LinesContainerNumber, WorldsOffsetTheLevelNumber) {
+    struct Case {
+        LevelsWorlds world;
+        int level, number;
+    };
+    const Case cases[] = {{LevelsWorlds::simple, 12, 12},
+                          {LevelsWorlds::underwater, 12, 1012},
+                          {LevelsWorlds::space, 12, 2012},
+                          {LevelsWorlds::sQuest, 12, 12}};
+    for (const Case& c : cases) EXPECT_EQ(LinesContainer::HintNumber(c.world, c.level), c.number);
+    EXPECT_EQ(LinesContainer::FileName(1003), "help1003");
+}
+
 TEST_F(HintFiles, ReadNamesTheResourceByHintNumber) {
     LinesContainer one;
     one.lines = {{{{1, 1, 0}}}};
