@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: deps configure build run test bench asan-test fuzz fuzz-smoke clean format
+.PHONY: deps configure build run test bench asan-test fuzz fuzz-smoke clean format hints
 
 deps:
 	@scripts/install-deps
@@ -48,6 +48,10 @@ fuzz: deps
 	  name=$${t%%:*}; corpus=$${t#*:}; mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  $(FUZZ_BUILD)/tests/fuzz/$$name -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$name tests/fuzz/$$corpus || exit 1; \
 	done
+
+# The shipped hint files of the legacy levels, recorded again from their solutions.
+hints: build
+	scripts/record-hints $(BUILD)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
