@@ -17,7 +17,9 @@
 #include "game/ads/AdsButton.h"
 #include "game/ads/PlaySceneAdsController.h"
 #include "game/drawing/DrawLineManager.h"
+#include "game/hints/DrawHelpLines.h"
 #include "game/hints/RecorderDrawLines.h"
+#include "game/level/play/HelpDialog.h"
 #include "game/drawing/InputSystem.h"
 #include "game/level/play/AddStarEffect.h"
 #include "game/level/play/AskDialog.h"
@@ -64,9 +66,10 @@ DrawLineManager* BuildDrawing(Scene& scene) {
     go->AddComponent<PathfinderController>();
     auto* manager = go->AddComponent<DrawLineManager>();
     go->AddComponent<RecorderDrawLines>();
+    auto* helpLines = go->AddComponent<DrawHelpLines>();
     manager->menuPosition = band;
     if (Resources* resources = scene.engine().GetService<Resources>())
-        manager->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
+        manager->DrawLinePrefab = helpLines->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
     return manager;
 }
 
@@ -221,6 +224,22 @@ void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     messageDialog->SetCloseButton(ok);
     messageDialog->SetParts(message, coins, ads);
     parts.messageDialog = messageDialog;
+
+    // The hint dialog: a bar at the top, so the recorded strokes over the level stay in view.
+    GameObject* hint = scene.CreateGameObject("HelpDialog", &canvas);
+    hint->AddComponent<RectTransform>()->Stretch();
+    hint->AddComponent<CanvasGroup>();
+    RectTransform* bar = kit.AddRect("Panel", hint->transform(), {0.5f, 1}, {0, -40}, {900, 130});
+    kit.AddImage(bar, kit.style.panel)->cornerRadius = 36;
+    RectTransform* caption = kit.AddRect("Caption", bar->transform(), {0.5f, 0.5f}, {-120, 0}, {560, 100});
+    kit.AddLabel(caption->transform(), GameText::Get("hint.caption", "HINT"), 54, Color::White());
+    Button* close = kit.AddButton("Close", bar->transform(), {1, 0.5f}, {-150, 0}, {240, 100},
+                                  GameText::Get("dialog.ok", "OK"), kit.style.accent, Color::White());
+    auto* helpDialog = hint->AddComponent<HelpDialog>();
+    helpDialog->SetDialogName("HelpDialog");
+    helpDialog->SetCloseButton(close);
+    hint->SetActive(false);
+    parts.helpDialog = helpDialog;
 }
 
 WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {

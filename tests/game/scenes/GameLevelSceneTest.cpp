@@ -31,6 +31,12 @@
 #include "engine/store/EncryptedStore.h"
 #include "engine/store/PlainStore.h"
 #include "game/ads/AdsButton.h"
+#include "game/ads/IRewarded.h"
+#include "game/drawing/DrawLineManager.h"
+#include "game/hints/DrawHelpLines.h"
+#include "game/hints/LinesContainer.h"
+#include "game/level/play/HelpDialog.h"
+#include "engine/resources/Resources.h"
 #include "game/ads/HouseAdOverlay.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/level/GameLevelsSettings.h"
@@ -255,6 +261,120 @@ TEST_F(GameLevelSceneRun, TheLabelsSpeakThePlayersLanguage) {
     EXPECT_EQ(Label(UI().MessageDialog()->transform(), "Panel/Ads"), "▶ Реклама");
     UI().WinDialog()->Show(3, 7, 0);
     EXPECT_EQ(Label(win, "Title"), "Уровень 7");
+}
+
+// Hints: the price rises with the hints owned in every world; too few coins offer the ad only
+// when one is ready; coins equal to the price pay to 0, saved with the owned hint before the
+// recorded strokes show over the frozen level; closing removes every hint line; an owned hint
+// opens again without a dialog or a charge.
+class HintRun : public GameLevelSceneRun {
+protected:
+    void OpenHintLevel() {
+        OpenLevel("en", 12);
+        ASSERT_TRUE(
+            harness.AdvanceUntil([this] { return UI().HelpButton()->gameObject().ActiveInHierarchy(); }, 120))
+            << "a legacy level has a hint";
+    }
+    size_t HintLines() { return harness.scene().FindGameObjectsWithTag(DrawHelpLines::HelpLinesTag).size(); }
+    // What the next run reads if this one is killed now.
+    std::unique_ptr<PlayerGameModel> SavedModel() {
+        store = std::make_unique<EncryptedStore>(dir.Path());
+        saveLoad = std::make_unique<PrefsSaveLoad>(*store);
+        auto next = std::make_unique<PlayerGameModel>(
+            *saveLoad, *app->Container().Resolve<std::vector<ContentUISettings>>(),
+            app->Container().Resolve<GameLevelsSettings>());
+        next->Initialize();
+        return next;
+    }
+    std::unique_ptr<EncryptedStore> store;
+    std::unique_ptr<PrefsSaveLoad> saveLoad;
+};
+
+TEST_F(HintRun, PriceAndDialogFollowTheHintsOwnedAndTheCoins) {
+    OpenHintLevel();
+    IRewarded* rewarded = app->Container().TryResolve<IRewarded>();
+    const struct {
+        int owned, coins;
+        bool ask;
+        const char* says;
+    } cases[] = {
+        {0, 5000, true, "for 100coins?"},    {1, 5000, true, "for 300coins?"},
+        {4, 5000, true, "for 900coins?"},    {5, 5000, true, "for 1000coins?"},
+        {9, 5000, true, "for 1000coins?"},   {0, 99, false, "costs 100 coins"},
+        {5, 999, false, "costs 1000 coins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Model().OpenedHelps.OpenedHelps.clear();
+        // Hints of other worlds count too.
+        for (int i = 0; i < c.owned; ++i)
+            Model().OpenedHelps.AddHelp(i % 2 ? LevelsWorlds::space : LevelsWorlds::simple, 30 + i);
+        Model().Coins.SetValue(c.coins);
+        Click(UI().HelpButton());
+        harness.Advance(2);
+        ConstructorDialogBase* shown = c.ask ? static_cast<ConstructorDialogBase*>(UI().AskDialog())
+                                             : static_cast<ConstructorDialogBase*>(UI().MessageDialog());
+        ASSERT_TRUE(shown->gameObject().ActiveSelf());
+        EXPECT_FALSE((c.ask ? static_cast<ConstructorDialogBase*>(UI().MessageDialog()) : UI().AskDialog())
+                         ->gameObject()
+                         .ActiveSelf());
+        EXPECT_NE(Label(shown->transform(), "Panel/Message").find(c.says), std::string::npos)
+            << Label(shown->transform(), "Panel/Message");
+        if (!c.ask) {
+            const GameObject* ads = shown->transform().Find("Panel/Ads")
+                                        ? &shown->transform().Find("Panel/Ads")->gameObject()
+                                        : nullptr;
+            ASSERT_NE(ads, nullptr);
+            EXPECT_EQ(ads->ActiveSelf(), rewarded && rewarded->IsReady());
+        }
+        Click(&shown->transform().Find(c.ask ? "Panel/No" : "Panel/Close")->gameObject());
+        harness.AdvanceSeconds(1);
+        EXPECT_EQ(Model().Coins.Value(), c.coins) << "declined: nothing paid";
+        EXPECT_EQ(HintLines(), 0u);
+    }
+}
+
+TEST_F(HintRun, PayingSavesFirstThenShowsTheStrokesOverTheFrozenLevel) {
+    OpenHintLevel();
+    Model().OpenedHelps.AddHelp(LevelsWorlds::space, 12);  // another world's level 12
+    Model().Coins.SetValue(300);
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    ASSERT_TRUE(UI().AskDialog()->gameObject().ActiveSelf()) << "level 12 of space does not own simple's";
+    Click(&UI().AskDialog()->transform().Find("Panel/Yes")->gameObject());
+    harness.Advance(2);
+    EXPECT_EQ(Model().Coins.Value(), 0);
+    {
+        const auto saved = SavedModel();
+        EXPECT_EQ(saved->Coins.Value(), 0);
+        EXPECT_TRUE(saved->OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12));
+    }
+    LinesContainer recorded;
+    Resources resources(LINEHAUL_ASSETS_DIR);
+    ASSERT_TRUE(recorded.Read(resources, 12));
+    HelpDialog* dialog = UI().HelpDialog();
+    ASSERT_TRUE(dialog->gameObject().ActiveSelf());
+    EXPECT_EQ(HintLines(), recorded.lines.size());
+    EXPECT_EQ(harness.engine().time().TimeScale(), 0);
+    EXPECT_TRUE(DrawLineManager::instance(harness.scene())->lockInput());
+
+    // A hint line left from an earlier opening goes too.
+    harness.scene().CreateGameObject("Stale")->SetTag(DrawHelpLines::HelpLinesTag);
+    Click(&dialog->transform().Find("Panel/Close")->gameObject());
+    harness.AdvanceSeconds(1);
+    EXPECT_EQ(HintLines(), 0u);
+    EXPECT_EQ(harness.engine().time().TimeScale(), 1);
+    EXPECT_FALSE(DrawLineManager::instance(harness.scene())->lockInput());
+
+    // Owned: straight to the strokes, no dialog, no charge.
+    Model().Coins.SetValue(5000);
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    EXPECT_FALSE(UI().AskDialog()->gameObject().ActiveSelf());
+    EXPECT_TRUE(dialog->gameObject().ActiveSelf());
+    EXPECT_EQ(HintLines(), recorded.lines.size());
+    EXPECT_EQ(Model().Coins.Value(), 5000);
+    EXPECT_EQ(Model().OpenedHelps.Count(), 2);
 }
 
 }  // namespace
