@@ -6,17 +6,22 @@
 #include "engine/core/Scene.h"
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/AdsButton.h"
 #include "game/ads/PlaySceneAdsController.h"
 #include "game/drawing/DrawLineManager.h"
+#include "game/drawing/DrawPointView.h"
+#include "game/drawing/LensCamera.h"
 #include "game/hints/DrawHelpLines.h"
 #include "game/hints/RecorderDrawLines.h"
 #include "game/level/play/HelpDialog.h"
@@ -71,6 +76,37 @@ DrawLineManager* BuildDrawing(Scene& scene) {
     if (Resources* resources = scene.engine().GetService<Resources>())
         manager->DrawLinePrefab = helpLines->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
     return manager;
+}
+
+// The finger marker, and the magnifier: a camera over the finger whose picture shows in a lens
+// at the top left while a stroke is drawn with the magnifier switched on.
+void BuildDrawingAids(Scene& scene, Transform& canvas, DrawLineManager& manager) {
+    GameObject* marker = scene.CreateGameObject("FingerMarker");
+    auto* dot = marker->AddComponent<SpriteRenderer>();
+    dot->shape = SpriteShape::Circle;
+    dot->size = {1, 1};
+    dot->sortingOrder = 60;
+    marker->transform().SetLocalScale({0.4f, 0.4f, 1});
+    marker->AddComponent<DrawPointView>();
+
+    const Widgets kit(scene, WidgetStyle::Level());
+    RectTransform* lens = kit.AddRect("MagnifierCanvas", canvas, {0, 1}, {210, -330}, {340, 340});
+    kit.AddImage(lens, kit.style.ink, ImageShape::Circle);
+    RectTransform* picture = kit.AddRect("Picture", lens->transform(), {0.5f, 0.5f}, {0, 0}, {316, 316});
+    auto* view = picture->gameObject().AddComponent<RawImage>();
+    view->raycastTarget = false;
+    lens->gameObject().SetActive(false);
+
+    GameObject* camera = scene.CreateGameObject("MagnifierCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->SetActive(false);
+    auto* lensCamera = camera->AddComponent<Camera>();
+    lensCamera->orthographicSize = 1.5f;
+    lensCamera->depth = 1;
+    lensCamera->targetTexture = view->texture = std::make_shared<RenderTexture>(256, 256);
+    camera->AddComponent<LensCamera>()->vewImage = &lens->gameObject();
+    manager.extCamera = camera;
+    manager.magnifierCanvas = &lens->gameObject();
 }
 
 // Level number (top left) and star counter with its flash (top right).
@@ -312,7 +348,7 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
 void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     scene.BeginBatch();
     BuildCamera(scene);
-    BuildDrawing(scene);
+    DrawLineManager* drawing = BuildDrawing(scene);
     auto* levelVehicle = scene.CreateGameObject("LevelVehicle")->AddComponent<LevelVehicle>();
     auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
 
@@ -323,6 +359,7 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     Transform& canvas = canvasObject->transform();
     GameUIHandle::Parts parts;
     BuildTopBar(scene, canvas, parts);
+    BuildDrawingAids(scene, canvas, *drawing);
     BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts));
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);
     BuildDialogs(scene, canvas, parts);

@@ -33,6 +33,9 @@
 #include "game/ads/AdsButton.h"
 #include "game/ads/IRewarded.h"
 #include "game/drawing/DrawLineManager.h"
+#include "game/drawing/DrawPointView.h"
+#include "game/level/play/GameController.h"
+#include "engine/ui/Toggle.h"
 #include "game/hints/DrawHelpLines.h"
 #include "game/hints/LinesContainer.h"
 #include "game/level/play/HelpDialog.h"
@@ -375,6 +378,44 @@ TEST_F(HintRun, PayingSavesFirstThenShowsTheStrokesOverTheFrozenLevel) {
     EXPECT_EQ(HintLines(), recorded.lines.size());
     EXPECT_EQ(Model().Coins.Value(), 5000);
     EXPECT_EQ(Model().OpenedHelps.Count(), 2);
+}
+
+// While a stroke is drawn the finger marker follows it, and with the magnifier switched on the
+// lens shows the picture of a camera over the finger; both go when the finger lifts.
+TEST_F(GameLevelSceneRun, TheMarkerAndTheLensFollowTheFinger) {
+    OpenLevel("en", 1);
+    ASSERT_TRUE(harness.AdvanceUntil(
+        [this] { return GameController::instance(harness.scene())->cargo.Get() != nullptr; }, 120));
+    Click(&UI().MagnifierToggle()->gameObject());
+    ASSERT_TRUE(Model().IsMagnifierOn.Value());
+    GameObject* lens = DrawLineManager::instance(harness.scene())->magnifierCanvas.Get();
+    GameObject* camera = DrawLineManager::instance(harness.scene())->extCamera.Get();
+    DrawPointView* marker = harness.scene().FindObjectOfType<DrawPointView>();
+    ASSERT_NE(lens, nullptr);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(lens->ActiveSelf());
+
+    const Vec2 from{-2.2f, -1.0f};
+    int f = harness.FrameNumber();
+    harness.At(f, [&] { Feed({0, LevelInputStep::Kind::Down, from}); });
+    for (int i = 1; i <= 20; ++i)
+        harness.At(f + i, [&, i] {
+            Feed({0, LevelInputStep::Kind::Move, from + Vec2{i * 0.17f, 0.004f * (i % 3)}});
+        });
+    harness.Advance(21);
+    EXPECT_TRUE(lens->ActiveInHierarchy());
+    EXPECT_TRUE(camera->ActiveSelf());
+    EXPECT_NEAR(camera->transform().Position().x, from.x + 20 * 0.17f, 0.3f)
+        << "the camera is over the finger";
+    EXPECT_NE(marker->viewColor(), DrawPointViewState::unactive);
+    EXPECT_GT(marker->transform().LocalScale().x, 0.1f) << "the marker is shown";
+    EXPECT_NEAR(marker->transform().Position().x, from.x + 20 * 0.17f, 0.3f);
+
+    harness.At(harness.FrameNumber(), [&] { Feed({0, LevelInputStep::Kind::Up, {}}); });
+    harness.AdvanceSeconds(1);
+    EXPECT_FALSE(lens->ActiveSelf());
+    EXPECT_FALSE(camera->ActiveSelf());
 }
 
 }  // namespace
