@@ -90,8 +90,8 @@ void BuildDrawingAids(Scene& scene, Transform& canvas, DrawLineManager& manager)
     marker->AddComponent<DrawPointView>();
 
     const Widgets kit(scene, WidgetStyle::Level());
-    RectTransform* lens = kit.AddRect("MagnifierCanvas", canvas, {0, 1}, {210, -330}, {340, 340});
-    kit.AddImage(lens, kit.style.ink, ImageShape::Circle);
+    RectTransform* lens = kit.AddRect("MagnifierCanvas", canvas, {0.5f, 1}, {0, -190}, {340, 340});
+    kit.AddImage(lens, kit.style.ink)->cornerRadius = 24;
     RectTransform* picture = kit.AddRect("Picture", lens->transform(), {0.5f, 0.5f}, {0, 0}, {316, 316});
     auto* view = picture->gameObject().AddComponent<RawImage>();
     view->raycastTarget = false;
@@ -103,6 +103,7 @@ void BuildDrawingAids(Scene& scene, Transform& canvas, DrawLineManager& manager)
     auto* lensCamera = camera->AddComponent<Camera>();
     lensCamera->orthographicSize = 1.5f;
     lensCamera->depth = 1;
+    if (const Camera* main = Camera::Main(scene)) lensCamera->backgroundColor = main->backgroundColor;
     lensCamera->targetTexture = view->texture = std::make_shared<RenderTexture>(256, 256);
     camera->AddComponent<LensCamera>()->vewImage = &lens->gameObject();
     manager.extCamera = camera;
