@@ -35,6 +35,7 @@
 #include "game/drawing/DrawLineManager.h"
 #include "game/drawing/DrawPointView.h"
 #include "game/level/play/GameController.h"
+#include "game/level/PlayLevel.h"
 #include "engine/ui/Toggle.h"
 #include "game/hints/DrawHelpLines.h"
 #include "game/hints/LinesContainer.h"
@@ -378,6 +379,65 @@ TEST_F(HintRun, PayingSavesFirstThenShowsTheStrokesOverTheFrozenLevel) {
     EXPECT_EQ(HintLines(), recorded.lines.size());
     EXPECT_EQ(Model().Coins.Value(), 5000);
     EXPECT_EQ(Model().OpenedHelps.Count(), 2);
+}
+
+// A template level's hint is its help picture: shown once paid, hidden when the next stroke
+// starts, shown again for free.
+TEST_F(HintRun, ATemplateLevelShowsItsHelpPictureUntilTheNextStroke) {
+    OpenLevel("en", 2);
+    ASSERT_TRUE(
+        harness.AdvanceUntil([this] { return UI().HelpButton()->gameObject().ActiveInHierarchy(); }, 120))
+        << "the level has a help picture";
+    PlayLevel* level = GameController::instance(harness.scene())->CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->Help(), nullptr);
+    EXPECT_FALSE(level->Help()->ActiveSelf());
+    Model().Coins.SetValue(100);
+    Click(UI().HelpButton());
+    Click(&UI().AskDialog()->transform().Find("Panel/Yes")->gameObject());
+    harness.Advance(2);
+    EXPECT_EQ(Model().Coins.Value(), 0);
+    EXPECT_TRUE(level->Help()->ActiveSelf());
+    EXPECT_EQ(harness.engine().time().TimeScale(), 1) << "a template level does not freeze";
+
+    const int f = harness.FrameNumber();
+    harness.At(f, [&] { Feed({0, LevelInputStep::Kind::Down, {-1, 0}}); });
+    harness.At(f + 1, [&] { Feed({0, LevelInputStep::Kind::Move, {-0.83f, 0.01f}}); });
+    harness.Advance(2);
+    EXPECT_FALSE(level->Help()->ActiveSelf()) << "hidden when a stroke starts";
+    harness.At(harness.FrameNumber(), [&] { Feed({0, LevelInputStep::Kind::Up, {}}); });
+    harness.AdvanceSeconds(1);
+
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    EXPECT_FALSE(UI().AskDialog()->gameObject().ActiveSelf());
+    EXPECT_TRUE(level->Help()->ActiveSelf());
+    EXPECT_EQ(Model().Coins.Value(), 0);
+}
+
+// Too few coins and a rewarded ad ready: the ad watched to its end gives the hint, saved, and
+// costs no coins.
+TEST_F(HintRun, AWatchedAdGivesTheHint) {
+    OpenHintLevel();
+    IRewarded* rewarded = app->Container().TryResolve<IRewarded>();
+    ASSERT_NE(rewarded, nullptr);
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return rewarded->IsReady(); }, 600)) << "a house ad is ready";
+    Model().Coins.SetValue(40);
+    Click(UI().HelpButton());
+    Transform* ads = UI().MessageDialog()->transform().Find("Panel/Ads");
+    ASSERT_TRUE(ads && ads->gameObject().ActiveInHierarchy());
+    Click(&ads->gameObject());
+    HouseAdOverlay* overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    harness.AdvanceSeconds(5.2f);
+    EXPECT_FALSE(Model().OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12)) << "nothing before the ad ends";
+    Click(overlay->CloseButton());
+    harness.Advance(3);
+    EXPECT_TRUE(Model().OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12));
+    EXPECT_TRUE(SavedModel()->OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12));
+    EXPECT_EQ(Model().Coins.Value(), 40);
+    EXPECT_TRUE(UI().HelpDialog()->gameObject().ActiveSelf());
+    EXPECT_GT(HintLines(), 0u);
 }
 
 // While a stroke is drawn the finger marker follows it, and with the magnifier switched on the
