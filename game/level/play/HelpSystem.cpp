@@ -9,7 +9,6 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/base/EventManager.h"
 #include "game/base/EventNames.h"
-#include "game/base/LevelsWorldsNames.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/level/LevelsSettings.h"
 #include "game/level/PlayLevel.h"
@@ -22,16 +21,6 @@
 #include "game/services/GameText.h"
 
 namespace lh {
-namespace {
-
-std::string WorldName(LevelsWorlds world) {
-    for (const auto& n : LevelsWorldsNames())
-        if (n.value == world) return std::string(n.name);
-    return {};
-}
-
-}  // namespace
-
 HelpSystem::HelpSystem(PlayerGameModel& model, GameUIHandle* ui, const LevelsSettings& settings,
                        GameController* controller, IRewarded* rewarded)
     : _model(model), _ui(ui), _settings(settings), _controller(controller), _rewarded(rewarded) {}
@@ -118,7 +107,8 @@ void HelpSystem::BuyAndShowHelp(const DialogArgs& result) {
     // it keeps both, one killed before it keeps neither (GetCoins would save the coins alone).
     _model.Coins.SetValue(std::max(0, _model.Coins.Value() - _helpPrice));
     AnalyticsEvents::Help("BuyCoins", static_cast<float>(_helpPrice));
-    AnalyticsEvents::CoinsSink(_helpPrice, AnalyticsEvents::ItemHelp, WorldName(_model.CurrentWorld()));
+    AnalyticsEvents::CoinsSink(_helpPrice, AnalyticsEvents::ItemHelp,
+                               AnalyticsEvents::WorldName(_model.CurrentWorld()));
     _model.OpenedHelps.AddHelp(_model.CurrentWorld(), _model.CurrentLevel);
     _model.Save();
     OpenHelp();
