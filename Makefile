@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 # The fuzz targets, each as target:seed-corpus (a folder in tests/fuzz).
 FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus fuzz_snapshot:snapshot_corpus
 
-.PHONY: deps configure build run test bench asan-test fuzz fuzz-build fuzz-smoke clean format
+.PHONY: deps configure build run test bench asan-test fuzz fuzz-build fuzz-smoke clean format hints
 
 deps:
 	@scripts/install-deps
@@ -56,6 +56,10 @@ fuzz: fuzz-build
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINEHAUL_FUZZ=ON -DLINEHAUL_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(firstword $(subst :, ,$(t))))
+
+# The shipped hint files of the legacy levels, recorded again from their solutions.
+hints: build
+	scripts/record-hints $(BUILD)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/CommandFiles.h"
+#include "app/WorldOption.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
-#include "game/base/LevelsWorldsNames.h"
 #include "game/scenes/LevelRun.h"
 #include "game/scenes/SolutionMargin.h"
 #include "game/services/Localizator.h"
@@ -30,15 +30,6 @@ struct PlayArguments {
     bool margin = false;
 };
 
-bool ParseWorld(const std::string& text, LevelsWorlds& out) {
-    for (const auto& n : LevelsWorldsNames())
-        if (text == n.name || text == std::to_string(static_cast<int>(n.value))) {
-            out = n.value;
-            return true;
-        }
-    return false;
-}
-
 // "FILE@SECONDS", split at the last '@'.
 bool ParseShot(const std::string& text, LevelShot& out) {
     const size_t at = text.rfind('@');
@@ -58,7 +49,7 @@ bool ParseShot(const std::string& text, LevelShot& out) {
 int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
     LevelRunOptions o;
     o.assetsRoot = assetsRoot;
-    if (!ParseWorld(a.world, o.world)) {
+    if (!ParseWorldOption(a.world, o.world)) {
         Log::Error(Cat("play: unknown world '", a.world, "' (simple, underwater, space or sQuest)"));
         return LevelRun::BadInput;
     }

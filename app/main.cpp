@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AnalyticsCommand.h"
+#include "app/HintCommand.h"
 #include "app/PlayCommand.h"
 #include "app/Sandbox.h"
 #include "app/SaveCommand.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
     lh::AddPlayCommand(app, options.dataDir, options.lang, LINEHAUL_ASSETS_DIR);
+    lh::AddHintCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {

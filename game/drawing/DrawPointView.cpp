@@ -21,6 +21,8 @@ void DrawPointView::Awake() {
 
 void DrawPointView::Start() {
     normalScale = transform().LocalScale();
+    // Hidden until the first stroke, as after every stroke.
+    transform().SetLocalScale(unactiveScale);
     EventManager::Subscribe(EventNames::eOnDrawPoint, {this, &DrawPointView::OnPoint});
 }
 

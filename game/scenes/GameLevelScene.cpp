@@ -6,17 +6,25 @@
 #include "engine/core/Scene.h"
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/AdsButton.h"
 #include "game/ads/PlaySceneAdsController.h"
 #include "game/drawing/DrawLineManager.h"
+#include "game/drawing/DrawPointView.h"
+#include "game/drawing/LensCamera.h"
+#include "game/hints/DrawHelpLines.h"
+#include "game/hints/RecorderDrawLines.h"
+#include "game/level/play/HelpDialog.h"
 #include "game/drawing/InputSystem.h"
 #include "game/level/play/AddStarEffect.h"
 #include "game/level/play/AskDialog.h"
@@ -64,10 +72,44 @@ DrawLineManager* BuildDrawing(Scene& scene) {
     go->AddComponent<InputSystem>();
     go->AddComponent<PathfinderController>();
     auto* manager = go->AddComponent<DrawLineManager>();
+    go->AddComponent<RecorderDrawLines>();
+    auto* helpLines = go->AddComponent<DrawHelpLines>();
     manager->menuPosition = band;
     if (Resources* resources = scene.engine().GetService<Resources>())
-        manager->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
+        manager->DrawLinePrefab = helpLines->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
     return manager;
+}
+
+// The finger marker, and the magnifier: a camera over the finger whose picture shows in a lens
+// at the top left while a stroke is drawn with the magnifier switched on.
+void BuildDrawingAids(Scene& scene, Transform& canvas, DrawLineManager& manager) {
+    GameObject* marker = scene.CreateGameObject("FingerMarker");
+    auto* dot = marker->AddComponent<SpriteRenderer>();
+    dot->shape = SpriteShape::Circle;
+    dot->size = {1, 1};
+    dot->sortingOrder = 60;
+    marker->transform().SetLocalScale({0.4f, 0.4f, 1});
+    marker->AddComponent<DrawPointView>();
+
+    const Widgets kit(scene, WidgetStyle::Level());
+    RectTransform* lens = kit.AddRect("MagnifierCanvas", canvas, {0.5f, 1}, {0, -190}, {340, 340});
+    kit.AddImage(lens, kit.style.ink)->cornerRadius = 24;
+    RectTransform* picture = kit.AddRect("Picture", lens->transform(), {0.5f, 0.5f}, {0, 0}, {316, 316});
+    auto* view = picture->gameObject().AddComponent<RawImage>();
+    view->raycastTarget = false;
+    lens->gameObject().SetActive(false);
+
+    GameObject* camera = scene.CreateGameObject("MagnifierCamera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->SetActive(false);
+    auto* lensCamera = camera->AddComponent<Camera>();
+    lensCamera->orthographicSize = 1.5f;
+    lensCamera->depth = 1;
+    if (const Camera* main = Camera::Main(scene)) lensCamera->backgroundColor = main->backgroundColor;
+    lensCamera->targetTexture = view->texture = std::make_shared<RenderTexture>(256, 256);
+    camera->AddComponent<LensCamera>()->vewImage = &lens->gameObject();
+    manager.extCamera = camera;
+    manager.magnifierCanvas = &lens->gameObject();
 }
 
 // Level number (top left) and star counter with its flash (top right).
@@ -263,6 +305,22 @@ void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     messageDialog->SetCloseButton(ok);
     messageDialog->SetParts(message, coins, ads);
     parts.messageDialog = messageDialog;
+
+    // The hint dialog: a bar at the top, so the recorded strokes over the level stay in view.
+    GameObject* hint = scene.CreateGameObject("HelpDialog", &canvas);
+    hint->AddComponent<RectTransform>()->Stretch();
+    hint->AddComponent<CanvasGroup>();
+    RectTransform* bar = kit.AddRect("Panel", hint->transform(), {0.5f, 1}, {0, -40}, {900, 130});
+    kit.AddImage(bar, kit.style.panel)->cornerRadius = 36;
+    RectTransform* caption = kit.AddRect("Caption", bar->transform(), {0.5f, 0.5f}, {-120, 0}, {560, 100});
+    kit.AddLabel(caption->transform(), GameText::Get("hint.caption", "HINT"), 54, Color::White());
+    Button* close = kit.AddButton("Close", bar->transform(), {1, 0.5f}, {-150, 0}, {240, 100},
+                                  GameText::Get("dialog.ok", "OK"), kit.style.accent, Color::White());
+    auto* helpDialog = hint->AddComponent<HelpDialog>();
+    helpDialog->SetDialogName("HelpDialog");
+    helpDialog->SetCloseButton(close);
+    hint->SetActive(false);
+    parts.helpDialog = helpDialog;
 }
 
 WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
@@ -343,7 +401,7 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
 void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     scene.BeginBatch();
     BuildCamera(scene);
-    BuildDrawing(scene);
+    DrawLineManager* drawing = BuildDrawing(scene);
     auto* levelVehicle = scene.CreateGameObject("LevelVehicle")->AddComponent<LevelVehicle>();
     auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
 
@@ -354,6 +412,7 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app) {
     Transform& canvas = canvasObject->transform();
     GameUIHandle::Parts parts;
     BuildTopBar(scene, canvas, parts);
+    BuildDrawingAids(scene, canvas, *drawing);
     Button* disk = nullptr;
     BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts, disk));
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);

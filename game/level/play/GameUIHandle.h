@@ -18,6 +18,7 @@
 namespace lh {
 
 class AskDialog;
+class HelpDialog;
 class Button;
 class ISceneLoader;
 class MessageDialog;
@@ -38,6 +39,7 @@ public:
         Ref<Button> helpButton;
         Ref<lh::AskDialog> askDialog;
         Ref<lh::MessageDialog> messageDialog;
+        Ref<lh::HelpDialog> helpDialog;
         Ref<Toggle> magnifierToggle;
         Ref<GameObject> horizontalInput;
         Ref<GameObject> joystickInput;
@@ -55,6 +57,7 @@ public:
     Button* HelpButton() const { return _parts.helpButton.Get(); }
     lh::AskDialog* AskDialog() const { return _parts.askDialog.Get(); }
     lh::MessageDialog* MessageDialog() const { return _parts.messageDialog.Get(); }
+    lh::HelpDialog* HelpDialog() const { return _parts.helpDialog.Get(); }
     Toggle* MagnifierToggle() const { return _parts.magnifierToggle.Get(); }
     GameObject* HorizontalInput() const { return _parts.horizontalInput.Get(); }
     GameObject* JoystickInput() const { return _parts.joystickInput.Get(); }

@@ -18,6 +18,7 @@
 #include "game/level/PlayLevelBuilder.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/GameUIHandle.h"
+#include "game/level/play/HelpSystem.h"
 #include "game/level/play/PlayerMagnifierSwitch.h"
 #include "game/level/play/WinDialog.h"
 #include "game/progress/PlayerGameModel.h"
@@ -60,6 +61,11 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
     c.BindSingle<DrawMagnifierController>([ui, &scene](DiContainer& d) {
         return std::make_shared<DrawMagnifierController>(scene, ui ? ui->MagnifierToggle() : nullptr,
                                                          *d.Resolve<PlayerMagnifierSwitch>());
+    });
+    GameController* controller = _gameController.Get();
+    c.BindSingle<HelpSystem>([model, ui, levelsSettings, controller](DiContainer& d) {
+        return std::make_shared<HelpSystem>(*model, ui, *levelsSettings, controller,
+                                            d.TryResolve<IRewarded>());
     });
     c.BindInstance(_levelVehicle.Get());
     c.BindInstance(_gameController.Get());

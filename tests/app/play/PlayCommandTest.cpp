@@ -14,43 +14,12 @@
 
 #include "app/CommandFiles.h"
 #include "app/PlayCommand.h"
+#include "tests/app/play/CommandLine.h"
 #include "tests/game/progress/TestDir.h"
 
 using namespace lh;
 
 namespace {
-
-struct Result {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-// Runs the program's parser with the play command on the arguments (after the program name).
-Result Linehaul(const std::vector<std::string>& args) {
-    CLI::App app{"test"};
-    std::string dataDir;
-    std::string language;
-    app.add_option("--data-dir", dataDir);
-    AddPlayCommand(app, dataDir, language, LINEHAUL_ASSETS_DIR);
-    std::vector<const char*> argv = {"linehaul"};
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    Result r;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    try {
-        app.parse(static_cast<int>(argv.size()), argv.data());
-    } catch (const CLI::Success&) {
-        r.code = 0;
-    } catch (const CLI::RuntimeError& e) {
-        r.code = e.get_exit_code();
-    } catch (const CLI::ParseError& e) {
-        r.code = app.exit(e);
-    }
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
-}
 
 // Level 1 for a short run unless the arguments give --seconds.
 std::vector<std::string> Level1(std::vector<std::string> more) {

@@ -31,6 +31,16 @@
 #include "engine/store/EncryptedStore.h"
 #include "engine/store/PlainStore.h"
 #include "game/ads/AdsButton.h"
+#include "game/ads/IRewarded.h"
+#include "game/drawing/DrawLineManager.h"
+#include "game/drawing/DrawPointView.h"
+#include "game/level/play/GameController.h"
+#include "game/level/PlayLevel.h"
+#include "engine/ui/Toggle.h"
+#include "game/hints/DrawHelpLines.h"
+#include "game/hints/LinesContainer.h"
+#include "game/level/play/HelpDialog.h"
+#include "engine/resources/Resources.h"
 #include "game/ads/HouseAdOverlay.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/level/GameLevelsSettings.h"
@@ -287,6 +297,217 @@ TEST_F(GameLevelSceneRun, TheLabelsSpeakThePlayersLanguage) {
     EXPECT_EQ(Label(UI().MessageDialog()->transform(), "Panel/Ads"), "▶ Реклама");
     UI().WinDialog()->Show(3, 7, 0);
     EXPECT_EQ(Label(win, "Title"), "Уровень 7");
+}
+
+// Hints: the price rises with the hints owned in every world; too few coins offer the ad only
+// when one is ready; coins equal to the price pay to 0, saved with the owned hint before the
+// recorded strokes show over the frozen level; closing removes every hint line; an owned hint
+// opens again without a dialog or a charge.
+class HintRun : public GameLevelSceneRun {
+protected:
+    void OpenHintLevel() {
+        OpenLevel("en", 12);
+        ASSERT_TRUE(
+            harness.AdvanceUntil([this] { return UI().HelpButton()->gameObject().ActiveInHierarchy(); }, 120))
+            << "a legacy level has a hint";
+    }
+    size_t HintLines() { return harness.scene().FindGameObjectsWithTag(DrawHelpLines::HelpLinesTag).size(); }
+    // What the next run reads if this one is killed now.
+    std::unique_ptr<PlayerGameModel> SavedModel() {
+        store = std::make_unique<EncryptedStore>(dir.Path());
+        saveLoad = std::make_unique<PrefsSaveLoad>(*store);
+        auto next = std::make_unique<PlayerGameModel>(
+            *saveLoad, *app->Container().Resolve<std::vector<ContentUISettings>>(),
+            app->Container().Resolve<GameLevelsSettings>());
+        next->Initialize();
+        return next;
+    }
+    std::unique_ptr<EncryptedStore> store;
+    std::unique_ptr<PrefsSaveLoad> saveLoad;
+};
+
+TEST_F(HintRun, PriceAndDialogFollowTheHintsOwnedAndTheCoins) {
+    OpenHintLevel();
+    IRewarded* rewarded = app->Container().TryResolve<IRewarded>();
+    const struct {
+        int owned, coins;
+        bool ask;
+        const char* says;
+    } cases[] = {
+        {0, 5000, true, "for 100coins?"},    {1, 5000, true, "for 300coins?"},
+        {4, 5000, true, "for 900coins?"},    {5, 5000, true, "for 1000coins?"},
+        {9, 5000, true, "for 1000coins?"},   {0, 99, false, "costs 100 coins"},
+        {5, 999, false, "costs 1000 coins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        Model().OpenedHelps.OpenedHelps.clear();
+        // Hints of other worlds count too.
+        for (int i = 0; i < c.owned; ++i)
+            Model().OpenedHelps.AddHelp(i % 2 ? LevelsWorlds::space : LevelsWorlds::simple, 30 + i);
+        Model().Coins.SetValue(c.coins);
+        Click(UI().HelpButton());
+        harness.Advance(2);
+        ConstructorDialogBase* shown = c.ask ? static_cast<ConstructorDialogBase*>(UI().AskDialog())
+                                             : static_cast<ConstructorDialogBase*>(UI().MessageDialog());
+        ASSERT_TRUE(shown->gameObject().ActiveSelf());
+        EXPECT_FALSE((c.ask ? static_cast<ConstructorDialogBase*>(UI().MessageDialog()) : UI().AskDialog())
+                         ->gameObject()
+                         .ActiveSelf());
+        EXPECT_NE(Label(shown->transform(), "Panel/Message").find(c.says), std::string::npos)
+            << Label(shown->transform(), "Panel/Message");
+        if (!c.ask) {
+            const GameObject* ads = shown->transform().Find("Panel/Ads")
+                                        ? &shown->transform().Find("Panel/Ads")->gameObject()
+                                        : nullptr;
+            ASSERT_NE(ads, nullptr);
+            EXPECT_EQ(ads->ActiveSelf(), rewarded && rewarded->IsReady());
+        }
+        Click(&shown->transform().Find(c.ask ? "Panel/No" : "Panel/Close")->gameObject());
+        harness.AdvanceSeconds(1);
+        EXPECT_EQ(Model().Coins.Value(), c.coins) << "declined: nothing paid";
+        EXPECT_EQ(HintLines(), 0u);
+    }
+}
+
+TEST_F(HintRun, PayingSavesFirstThenShowsTheStrokesOverTheFrozenLevel) {
+    OpenHintLevel();
+    Model().OpenedHelps.AddHelp(LevelsWorlds::space, 12);  // another world's level 12
+    Model().Coins.SetValue(300);
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    ASSERT_TRUE(UI().AskDialog()->gameObject().ActiveSelf()) << "level 12 of space does not own simple's";
+    Click(&UI().AskDialog()->transform().Find("Panel/Yes")->gameObject());
+    harness.Advance(2);
+    EXPECT_EQ(Model().Coins.Value(), 0);
+    {
+        const auto saved = SavedModel();
+        EXPECT_EQ(saved->Coins.Value(), 0);
+        EXPECT_TRUE(saved->OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12));
+    }
+    LinesContainer recorded;
+    Resources resources(LINEHAUL_ASSETS_DIR);
+    ASSERT_TRUE(recorded.Read(resources, 12));
+    HelpDialog* dialog = UI().HelpDialog();
+    ASSERT_TRUE(dialog->gameObject().ActiveSelf());
+    EXPECT_EQ(HintLines(), recorded.lines.size());
+    EXPECT_EQ(harness.engine().time().TimeScale(), 0);
+    EXPECT_TRUE(DrawLineManager::instance(harness.scene())->lockInput());
+
+    // A hint line left from an earlier opening goes too.
+    harness.scene().CreateGameObject("Stale")->SetTag(DrawHelpLines::HelpLinesTag);
+    Click(&dialog->transform().Find("Panel/Close")->gameObject());
+    harness.AdvanceSeconds(1);
+    EXPECT_EQ(HintLines(), 0u);
+    EXPECT_EQ(harness.engine().time().TimeScale(), 1);
+    EXPECT_FALSE(DrawLineManager::instance(harness.scene())->lockInput());
+
+    // Owned: straight to the strokes, no dialog, no charge.
+    Model().Coins.SetValue(5000);
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    EXPECT_FALSE(UI().AskDialog()->gameObject().ActiveSelf());
+    EXPECT_TRUE(dialog->gameObject().ActiveSelf());
+    EXPECT_EQ(HintLines(), recorded.lines.size());
+    EXPECT_EQ(Model().Coins.Value(), 5000);
+    EXPECT_EQ(Model().OpenedHelps.Count(), 2);
+}
+
+// A template level's hint is its help picture: shown once paid, hidden when the next stroke
+// starts, shown again for free.
+TEST_F(HintRun, ATemplateLevelShowsItsHelpPictureUntilTheNextStroke) {
+    OpenLevel("en", 2);
+    ASSERT_TRUE(
+        harness.AdvanceUntil([this] { return UI().HelpButton()->gameObject().ActiveInHierarchy(); }, 120))
+        << "the level has a help picture";
+    PlayLevel* level = GameController::instance(harness.scene())->CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->Help(), nullptr);
+    EXPECT_FALSE(level->Help()->ActiveSelf());
+    Model().Coins.SetValue(100);
+    Click(UI().HelpButton());
+    Click(&UI().AskDialog()->transform().Find("Panel/Yes")->gameObject());
+    harness.Advance(2);
+    EXPECT_EQ(Model().Coins.Value(), 0);
+    EXPECT_TRUE(level->Help()->ActiveSelf());
+    EXPECT_EQ(harness.engine().time().TimeScale(), 1) << "a template level does not freeze";
+
+    const int f = harness.FrameNumber();
+    harness.At(f, [&] { Feed({0, LevelInputStep::Kind::Down, {-1, 0}}); });
+    harness.At(f + 1, [&] { Feed({0, LevelInputStep::Kind::Move, {-0.83f, 0.01f}}); });
+    harness.Advance(2);
+    EXPECT_FALSE(level->Help()->ActiveSelf()) << "hidden when a stroke starts";
+    harness.At(harness.FrameNumber(), [&] { Feed({0, LevelInputStep::Kind::Up, {}}); });
+    harness.AdvanceSeconds(1);
+
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    EXPECT_FALSE(UI().AskDialog()->gameObject().ActiveSelf());
+    EXPECT_TRUE(level->Help()->ActiveSelf());
+    EXPECT_EQ(Model().Coins.Value(), 0);
+}
+
+// Too few coins and a rewarded ad ready: the ad watched to its end gives the hint, saved, and
+// costs no coins.
+TEST_F(HintRun, AWatchedAdGivesTheHint) {
+    OpenHintLevel();
+    IRewarded* rewarded = app->Container().TryResolve<IRewarded>();
+    ASSERT_NE(rewarded, nullptr);
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return rewarded->IsReady(); }, 600)) << "a house ad is ready";
+    Model().Coins.SetValue(40);
+    Click(UI().HelpButton());
+    Transform* ads = UI().MessageDialog()->transform().Find("Panel/Ads");
+    ASSERT_TRUE(ads && ads->gameObject().ActiveInHierarchy());
+    Click(&ads->gameObject());
+    HouseAdOverlay* overlay = harness.scene().FindObjectOfType<HouseAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    harness.AdvanceSeconds(5.2f);
+    EXPECT_FALSE(Model().OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12)) << "nothing before the ad ends";
+    Click(overlay->CloseButton());
+    harness.Advance(3);
+    EXPECT_TRUE(Model().OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12));
+    EXPECT_TRUE(SavedModel()->OpenedHelps.IsHelpOpened(LevelsWorlds::simple, 12));
+    EXPECT_EQ(Model().Coins.Value(), 40);
+    EXPECT_TRUE(UI().HelpDialog()->gameObject().ActiveSelf());
+    EXPECT_GT(HintLines(), 0u);
+}
+
+// While a stroke is drawn the finger marker follows it, and with the magnifier switched on the
+// lens shows the picture of a camera over the finger; both go when the finger lifts.
+TEST_F(GameLevelSceneRun, TheMarkerAndTheLensFollowTheFinger) {
+    OpenLevel("en", 1);
+    ASSERT_TRUE(harness.AdvanceUntil(
+        [this] { return GameController::instance(harness.scene())->cargo.Get() != nullptr; }, 120));
+    Click(&UI().MagnifierToggle()->gameObject());
+    ASSERT_TRUE(Model().IsMagnifierOn.Value());
+    GameObject* lens = DrawLineManager::instance(harness.scene())->magnifierCanvas.Get();
+    GameObject* camera = DrawLineManager::instance(harness.scene())->extCamera.Get();
+    DrawPointView* marker = harness.scene().FindObjectOfType<DrawPointView>();
+    ASSERT_NE(lens, nullptr);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(lens->ActiveSelf());
+
+    const Vec2 from{-2.2f, -1.0f};
+    int f = harness.FrameNumber();
+    harness.At(f, [&] { Feed({0, LevelInputStep::Kind::Down, from}); });
+    for (int i = 1; i <= 20; ++i)
+        harness.At(f + i, [&, i] {
+            Feed({0, LevelInputStep::Kind::Move, from + Vec2{i * 0.17f, 0.004f * (i % 3)}});
+        });
+    harness.Advance(21);
+    EXPECT_TRUE(lens->ActiveInHierarchy());
+    EXPECT_TRUE(camera->ActiveSelf());
+    EXPECT_NEAR(camera->transform().Position().x, from.x + 20 * 0.17f, 0.3f)
+        << "the camera is over the finger";
+    EXPECT_NE(marker->viewColor(), DrawPointViewState::unactive);
+    EXPECT_GT(marker->transform().LocalScale().x, 0.1f) << "the marker is shown";
+    EXPECT_NEAR(marker->transform().Position().x, from.x + 20 * 0.17f, 0.3f);
+
+    harness.At(harness.FrameNumber(), [&] { Feed({0, LevelInputStep::Kind::Up, {}}); });
+    harness.AdvanceSeconds(1);
+    EXPECT_FALSE(lens->ActiveSelf());
+    EXPECT_FALSE(camera->ActiveSelf());
 }
 
 }  // namespace
