@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
     // A debug build always has the developer panel.
     bool developer = LINEHAUL_DEBUG_BUILD;
     app.add_flag("--dev", developer, "Developer panel in the lobby (F12: coins, all worlds, all levels)");
+    bool editHints = false;
+    app.add_flag("--edit-hints", editHints,
+                 "Hint authoring: strokes in levels stay where they are drawn and nothing starts moving");
     // The log level holds for the subcommands too, which run before parse returns.
     app.parse_complete_callback([&options] {
         lh::LogLevel level;
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time());
     engine.SetService<lh::AudioDevice>(audio.get());
     // Declared after the engine and the device, so it goes first.
-    lh::GameApplication game(engine, {LINEHAUL_ASSETS_DIR, dataDir, options.lang, !noAnalytics, developer});
+    lh::GameApplication game(
+        engine, {LINEHAUL_ASSETS_DIR, dataDir, options.lang, !noAnalytics, developer, editHints});
     if (!game.Start()) return 3;
     engine.scenes().Register("Sandbox", lh::BuildSandboxScene);
     engine.scenes().Register(lh::DrawingScene::kName, lh::DrawingScene::Build);

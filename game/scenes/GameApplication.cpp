@@ -28,7 +28,8 @@ bool GameApplication::Start() {
     // The systems bind first: their initialize calls run before the player model's second one.
     _systems->Install(_services->Container());
     if (!_services->Start(_engine, _options.dataDirectory)) return false;
-    _services->RegisterScenes(_engine);
+    _services->RegisterScenes(_engine, _options.editHints);
+    if (_options.editHints) Log::Info("Hint authoring on: strokes in levels stay where they are drawn");
     NavigationScenes::Register(_engine.scenes(), &_services->Container(), _options.developer);
     if (_options.developer) Log::Info("Developer panel on: F12 in the lobby");
     return true;

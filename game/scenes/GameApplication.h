@@ -27,6 +27,9 @@ struct GameApplicationOptions {
     // The lobby's developer panel (F12: coins, all worlds, all levels); the program turns it on
     // with --dev or in a debug build, never in the game a player runs.
     bool developer = false;
+    // The designers' hint-authoring mode in levels (--edit-hints): strokes stay kinematic and
+    // the level never unfreezes.
+    bool editHints = false;
 };
 
 class GameApplication {

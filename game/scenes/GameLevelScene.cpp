@@ -398,10 +398,11 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
 
 }  // namespace
 
-void GameLevelScene::Build(Scene& scene, DiContainer* app) {
+void GameLevelScene::Build(Scene& scene, DiContainer* app, bool editHints) {
     scene.BeginBatch();
     BuildCamera(scene);
     DrawLineManager* drawing = BuildDrawing(scene);
+    drawing->editHelpMode = editHints;
     auto* levelVehicle = scene.CreateGameObject("LevelVehicle")->AddComponent<LevelVehicle>();
     auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
 

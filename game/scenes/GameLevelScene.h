@@ -24,7 +24,9 @@ public:
     static constexpr float MenuBandHeight = 170;
 
     // Builds the scene; `app` is the application-wide container (it must outlive the scene).
-    static void Build(Scene& scene, DiContainer* app);
+    // `editHints`: the designers' hint-authoring mode, strokes stay where they are drawn and the
+    // level never starts moving.
+    static void Build(Scene& scene, DiContainer* app, bool editHints = false);
     // Screen position (pixels) of the centre of a move button of a built scene; (0, 0) if none.
     static Vec2 MoveButtonScreenCenter(const Scene& scene, DurectionTruck dir);
 };

@@ -97,10 +97,11 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
     return true;
 }
 
-void GameServices::RegisterScenes(Engine& engine) {
+void GameServices::RegisterScenes(Engine& engine, bool editHints) {
     DiContainer* container = _container.get();
-    engine.scenes().Register(GameLevelScene::Name,
-                             [container](Scene& scene) { GameLevelScene::Build(scene, container); });
+    engine.scenes().Register(GameLevelScene::Name, [container, editHints](Scene& scene) {
+        GameLevelScene::Build(scene, container, editHints);
+    });
     const std::filesystem::path levelFile = std::filesystem::path(_dataDirectory) / EditorLevelFileName;
     engine.scenes().Register(SceneNames::EditorScene, [container, levelFile](Scene& scene) {
         EditorScene::Build(scene, container, levelFile);

@@ -39,7 +39,8 @@ public:
     bool Start(Engine& engine, const std::string& dataDirectory);
     // Registers the scenes this module builds: "GameLevelScene" and the level editor
     // "EditorScene", whose level file lives in the data directory.
-    void RegisterScenes(Engine& engine);
+    // `editHints` builds the level scene in the hint-authoring mode.
+    void RegisterScenes(Engine& engine, bool editHints = false);
     static constexpr const char* EditorLevelFileName = "editor-level.json";
     // Takes the engine's services back (before the engine goes).
     void Stop(Engine& engine);

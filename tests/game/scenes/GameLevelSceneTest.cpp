@@ -3,6 +3,8 @@
 // scene's labels come in the player's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,12 +15,15 @@
 #include "engine/base/Str.h"
 #include "engine/di/DiContainer.h"
 #include "engine/eventlog/EventLog.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/serialization/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/LegacyAnalytics.h"
+#include "game/analytics/LocalAnalyticsSdk.h"
 #include "game/level/play/AskDialog.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/MessageDialog.h"
@@ -61,14 +66,15 @@ protected:
     ~GameLevelSceneRun() override { app.reset(); }
 
     // Starts a run of the game on the test's data directory and opens level `level` of simple.
-    void OpenLevel(const std::string& language, int level) {
+    void OpenLevel(const std::string& language, int level,
+                   const std::filesystem::path& assets = LINEHAUL_ASSETS_DIR, bool editHints = false) {
         {
             // A returning player: consent was answered in an earlier run.
             PlainStore store(dir.Path());
             store.SetInt(LocalConsentSdk::AnswerKey, LocalConsentSdk::Accepted);
         }
         app = std::make_unique<GameApplication>(
-            harness.engine(), GameApplicationOptions{LINEHAUL_ASSETS_DIR, dir.Path(), language});
+            harness.engine(), GameApplicationOptions{assets, dir.Path(), language, true, false, editHints});
         ASSERT_TRUE(app->Start());
         Model().SetCurrentWorld(LevelsWorlds::simple);
         Model().SetCurrentLevel(level);
@@ -447,6 +453,36 @@ TEST_F(HintRun, ATemplateLevelShowsItsHelpPictureUntilTheNextStroke) {
     EXPECT_EQ(Model().Coins.Value(), 0);
 }
 
+// A template level whose file has no help object has no hint to sell: the button stays hidden.
+TEST_F(HintRun, ATemplateLevelWithoutAHelpObjectHidesTheButton) {
+    TestDir assets;
+    const std::filesystem::path root = std::filesystem::path(assets.Path()) / "assets";
+    std::filesystem::copy(LINEHAUL_ASSETS_DIR, root, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = root / "Prefabs/Levels/Level2.json";
+    Json level;
+    {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ASSERT_TRUE(ParseJson(text.str(), level));
+    }
+    Json& children = level["children"];
+    const size_t before = children.size();
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](const Json& child) { return child.value("name", "") == "Help"; }),
+                   children.end());
+    ASSERT_EQ(children.size(), before - 1);
+    std::ofstream(file) << WriteJsonCompact(level);
+
+    OpenLevel("en", 2, root);
+    ASSERT_TRUE(harness.AdvanceUntil(
+        [this] { return GameController::instance(harness.scene())->CurrentLevel() != nullptr; }, 120));
+    harness.AdvanceSeconds(1);
+    EXPECT_EQ(GameController::instance(harness.scene())->CurrentLevel()->Help(), nullptr);
+    EXPECT_FALSE(UI().HelpButton()->gameObject().ActiveInHierarchy());
+    app.reset();  // before its assets go
+}
+
 // Too few coins and a rewarded ad ready: the ad watched to its end gives the hint, saved, and
 // costs no coins.
 TEST_F(HintRun, AWatchedAdGivesTheHint) {
@@ -470,6 +506,64 @@ TEST_F(HintRun, AWatchedAdGivesTheHint) {
     EXPECT_EQ(Model().Coins.Value(), 40);
     EXPECT_TRUE(UI().HelpDialog()->gameObject().ActiveSelf());
     EXPECT_GT(HintLines(), 0u);
+}
+
+// An owned hint opens with the click's design event and the hint-used report only: no buying
+// event, no coin sink, no charge.
+TEST_F(HintRun, AnOwnedHintReportsOnlyTheClickAndTheHintUsed) {
+    OpenHintLevel();
+    Model().OpenedHelps.AddHelp(LevelsWorlds::simple, 12);
+    Model().Coins.SetValue(5000);
+    Click(UI().HelpButton());
+    harness.Advance(2);
+    ASSERT_TRUE(UI().HelpDialog()->gameObject().ActiveSelf());
+    EXPECT_EQ(Model().Coins.Value(), 5000);
+    EXPECT_EQ(Model().OpenedHelps.Count(), 1);
+    app.reset();  // the run ends: its event log is written
+
+    std::vector<std::string> help, milestones;
+    int sinks = 0;
+    const EventLog log(dir.Path());
+    log.ForEach({std::string(LocalAnalyticsSdk::DesignKind), "Help:"},
+                [&](const EventRow& row) { help.push_back(row.name); });
+    log.ForEach({std::string(LocalAnalyticsSdk::DesignKind), "Milestone:FirstHelp"},
+                [&](const EventRow& row) { milestones.push_back(row.name); });
+    log.ForEach({std::string(LocalAnalyticsSdk::ResourceKind), ""}, [&](const EventRow&) { ++sinks; });
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].rfind("Help:Click:", 0), 0u) << help[0];
+    EXPECT_EQ(milestones.size(), 1u) << "a first hint: the milestone";
+    EXPECT_EQ(sinks, 0) << "nothing was paid";
+}
+
+// Hint authoring: a finished stroke stays kinematic where it was drawn; in play it falls.
+TEST_F(GameLevelSceneRun, HintAuthoringKeepsTheStrokeKinematic) {
+    for (const bool editHints : {false, true}) {
+        SCOPED_TRACE(editHints ? "--edit-hints" : "play");
+        app.reset();
+        OpenLevel("en", 1, LINEHAUL_ASSETS_DIR, editHints);
+        ASSERT_TRUE(harness.AdvanceUntil(
+            [this] { return GameController::instance(harness.scene())->cargo.Get() != nullptr; }, 120));
+        DrawLineManager* drawing = DrawLineManager::instance(harness.scene());
+        EXPECT_EQ(drawing->editHelpMode, editHints);
+        const Vec2 from{-2.2f, 3.0f};
+        const int f = harness.FrameNumber();
+        harness.At(f, [&] { Feed({0, LevelInputStep::Kind::Down, from}); });
+        for (int i = 1; i <= 20; ++i)
+            harness.At(f + i, [&, i] {
+                Feed({0, LevelInputStep::Kind::Move, from + Vec2{i * 0.17f, 0.01f * (i % 3 - 1)}});
+            });
+        harness.At(f + 21, [&] { Feed({0, LevelInputStep::Kind::Up, {}}); });
+        harness.Advance(22);
+        Rigidbody2D* body = drawing->body.Get();
+        ASSERT_NE(body, nullptr);
+        const float y = body->transform().Position().y;
+        harness.AdvanceSeconds(1);
+        EXPECT_EQ(body->BodyType(), editHints ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+        if (editHints)
+            EXPECT_EQ(body->transform().Position().y, y) << "the stroke stays where it was drawn";
+        else
+            EXPECT_LT(body->transform().Position().y, y - 0.5f) << "the stroke falls";
+    }
 }
 
 // While a stroke is drawn the finger marker follows it, and with the magnifier switched on the
