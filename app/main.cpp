@@ -59,6 +59,14 @@ int main(int argc, char** argv) {
     // A debug build always has the developer panel.
     bool developer = LINEHAUL_DEBUG_BUILD;
     app.add_flag("--dev", developer, "Developer panel in the lobby (F12: coins, all worlds, all levels)");
+    std::string windowSize;
+    app.add_option("--window", windowSize,
+                   "Window size in pixels, such as 1280x720 (default: 1280x720, smaller on a smaller screen)")
+        ->check([](const std::string& text) {
+            int w = 0, h = 0;
+            return lh::ParseWindowSize(text, w, h) ? std::string()
+                                                   : "a size such as 1280x720, 320x240 to 7680x4320";
+        });
     bool editHints = false;
     app.add_flag("--edit-hints", editHints,
                  "Hint authoring: strokes in levels stay where they are drawn and nothing starts moving");
@@ -115,6 +123,10 @@ int main(int argc, char** argv) {
     }
     lh::WindowedOptions run;
     run.iconPath = std::string(LINEHAUL_ASSETS_DIR) + "/desktop/linehaul.png";
+    if (!windowSize.empty()) {
+        lh::ParseWindowSize(windowSize, run.width, run.height);
+        run.fitToDisplay = false;
+    }
     run.frames = options.frames;
     run.screenshotPath = options.screenshot;
     return lh::RunWindowed(engine, run);

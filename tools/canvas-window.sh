@@ -2,9 +2,16 @@
 # xvfb-window.sh, once the window's position X, Y is known and OUT names the screenshot folder):
 # canvas points to window points, clicks, colour checks of screenshots, and level 1 won.
 
-# The 1280x720 window shows the 1920x1080 canvas at 2/3; canvas y points up.
-wx() { echo $(($1 * 2 / 3)); }
-wy() { echo $(((1080 - $1) * 2 / 3)); }
+# The window (WIDTH x HEIGHT, 1280x720 unless set) shows the 1920x1080 canvas letterboxed: a
+# 1280x720 window at 2/3. Canvas y points up.
+wx() {
+    awk -v c="$1" -v w="${WIDTH:-1280}" -v h="${HEIGHT:-720}" 'BEGIN {
+        if (w * 1080 <= h * 1920) printf "%d", c * w / 1920; else printf "%d", (w - 1920 * h / 1080) / 2 + c * h / 1080 }'
+}
+wy() {
+    awk -v c="$1" -v w="${WIDTH:-1280}" -v h="${HEIGHT:-720}" 'BEGIN {
+        if (w * 1080 <= h * 1920) printf "%d", (h - 1080 * w / 1920) / 2 + (1080 - c) * w / 1920; else printf "%d", (1080 - c) * h / 1080 }'
+}
 # Canvas point of a world point in a level whose camera stands at the origin: 72 canvas pixels
 # a unit (the camera shows 15 units of height in 1080).
 cx() { awk -v v="$1" 'BEGIN { printf "%d", 960 + 72 * v }'; }

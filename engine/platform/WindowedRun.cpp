@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/base/Str.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,19 @@ namespace lh {
 const char* const kNoDisplayMessage =
     "linehaul: no display found; run under Xvfb (xvfb-run make run) or use a headless subcommand such as "
     "'linehaul play'";
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 4 || text.size() - x - 1 > 4)
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != x && (text[i] < '0' || text[i] > '9')) return false;
+    const int w = std::stoi(text.substr(0, x)), h = std::stoi(text.substr(x + 1));
+    if (w < 320 || h < 240 || w > 7680 || h > 4320) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 namespace {
 
@@ -103,9 +117,17 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
         _videoReady = true;
-        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   _options.width, _options.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+        int width = _options.width, height = _options.height;
+        SDL_Rect usable;
+        if (_options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+            usable.h > 0) {
+            const double fit = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
+            width = std::max(1, int(width * fit));
+            height = std::max(1, int(height * fit));
+        }
+        _window =
+            SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
         if (!_window) return false;
         SetIcon();
         _renderer = CreateWindowRenderer2D(_window, _options.logicalWidth, _options.logicalHeight);

@@ -16,6 +16,8 @@ struct WindowedOptions {
     // PNG shown as the window's icon; empty for none.
     std::string iconPath;
     int width = 1280, height = 720;
+    // Shrinks the window (keeping its shape) to fit a smaller display's usable area.
+    bool fitToDisplay = true;
     int logicalWidth = 1920, logicalHeight = 1080;
     // Frames to run; 0 or less runs until the window closes or the engine asks to quit.
     int frames = 0;
@@ -26,6 +28,9 @@ struct WindowedOptions {
     // Called after engine.Quitting, before the window closes (close the audio device here).
     std::function<void()> onStop;
 };
+
+// Reads a window size written as WIDTHxHEIGHT (320x240 to 7680x4320); false for anything else.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 // The message printed when there is no display to open a window on.
 extern const char* const kNoDisplayMessage;

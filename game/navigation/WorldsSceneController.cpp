@@ -7,6 +7,8 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/base/ISceneLoader.h"
 #include "game/base/SceneNames.h"
+#include "game/level/GameLevelsSettings.h"
+#include "game/level/WorldLevelsSettings.h"
 #include "game/navigation/WorldIcon.h"
 #include "game/navigation/WorldsSceneUI.h"
 #include "game/navigation/WorldsSettings.h"
@@ -17,11 +19,13 @@
 namespace lh {
 
 WorldsSceneController::WorldsSceneController(WorldsSceneUI& ui, PlayerGameModel& playerGameModel,
-                                             ISceneLoader& sceneLoader, const WorldsSettings& worldsSettings)
+                                             ISceneLoader& sceneLoader, const WorldsSettings& worldsSettings,
+                                             const GameLevelsSettings& levelsSettings)
     : _ui(&ui),
       _playerGameModel(playerGameModel),
       _sceneLoader(sceneLoader),
-      _worldsSettings(worldsSettings) {}
+      _worldsSettings(worldsSettings),
+      _levelsSettings(levelsSettings) {}
 
 void WorldsSceneController::Initialize() {
     WorldsSceneUI* ui = _ui.Get();
@@ -32,16 +36,22 @@ void WorldsSceneController::Initialize() {
 
     for (WorldIcon* icon : icons) {
         WorldGameModel* world = _playerGameModel.Worlds.GetWorld(icon->World());
-        if (world && world->IsOpen.Value()) {
-            icon->Initialize(total, total);
+        const WorldLevelsSettings* levels = _levelsSettings.GetWorld(icon->World());
+        if (!levels || levels->LevelsCount() <= 0) {
+            // Nothing to play yet: it stays closed whatever the stars say.
+            icon->ShowComingSoon();
+        } else if (world && world->IsOpen.Value()) {
+            icon->ShowOpen(_playerGameModel.SolvedLevels.GetStarsByWorld(icon->World()));
         } else {
             const int threshold = _worldsSettings.GetStarsToOpen(icon->World());
             if (total >= threshold && world) {
                 world->IsOpen.SetValue(true);
                 _playerGameModel.Save();
                 AnalyticsEvents::Design(AnalyticsEvents::WorldsUnlockedId(icon->World()));
+                icon->ShowOpen(_playerGameModel.SolvedLevels.GetStarsByWorld(icon->World()));
+            } else {
+                icon->ShowClosed(total, threshold);
             }
-            icon->Initialize(total, threshold);
         }
         _selectHandlers.emplace_back(icon, icon->OnSelect.Add([this](WorldIcon* i) { WorldSelected(i); }));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the world map: counts the stars of the solved levels of every world on the map, opens
-// each closed world whose threshold is reached, shows every world's progress, and leads to the
+// each closed world whose threshold is reached, shows every world's progress (an open world its
+// own stars, a world without levels "coming soon": such a world never opens), and leads to the
 // level slider of a chosen open world or back to the lobby.
 #include <utility>
 #include <vector>
@@ -16,13 +17,14 @@ class ISceneLoader;
 class PlayerGameModel;
 class WorldIcon;
 class WorldsSceneUI;
+struct GameLevelsSettings;
 struct WorldsSettings;
 
 class WorldsSceneController : public IInitializable, public IDisposable {
 public:
     // The screen is held weakly; the rest must outlive the controller.
     WorldsSceneController(WorldsSceneUI& ui, PlayerGameModel& playerGameModel, ISceneLoader& sceneLoader,
-                          const WorldsSettings& worldsSettings);
+                          const WorldsSettings& worldsSettings, const GameLevelsSettings& levelsSettings);
 
     void Initialize() override;
     // Unsubscribes from the icons and the back button.
@@ -39,6 +41,7 @@ private:
     PlayerGameModel& _playerGameModel;
     ISceneLoader& _sceneLoader;
     const WorldsSettings& _worldsSettings;
+    const GameLevelsSettings& _levelsSettings;
     int _playerStars = 0;
     std::vector<std::pair<Ref<WorldIcon>, Event<WorldIcon*>::Id>> _selectHandlers;
     Event<>::Id _backHandler = 0;

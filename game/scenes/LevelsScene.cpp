@@ -175,8 +175,9 @@ void LevelsScene::Build(Scene& scene, DiContainer* app) {
     parts.background = background;
     parts.returnButton = kit.AddButton("Return", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", kit.style.paper,
                                        kit.style.ink, 70);
-    parts.starsCountText = kit.AddStarsBadge(canvas, {1, 1}, {-370, -52});
-    parts.coinsCountText = kit.AddCoinsBadge(canvas, {1, 1}, {-40, -52});
+    const Widgets::Counters counters = kit.AddCounters(canvas, {1, 1}, {-40, -52});
+    parts.coinsCountText = counters.coins;
+    parts.starsCountText = counters.stars;
     SliderUI* slider = BuildSlider(scene, canvas);
     auto* ui = canvas.gameObject().AddComponent<LevelsSceneUI>();
     ui->SetParts(parts);

@@ -263,8 +263,9 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     kit.AddLabel(title->transform(), "LINEHAUL", 140, Color::White());
 
     LobbyUI::Parts parts;
-    parts.playerCoins = kit.AddCoinsBadge(canvas, {0, 1}, {40, -40});
-    parts.playerStars = kit.AddStarsBadge(canvas, {0, 1}, {370, -40});
+    const Widgets::Counters counters = kit.AddCounters(canvas, {0, 1}, {40, -40});
+    parts.playerCoins = counters.coins;
+    parts.playerStars = counters.stars;
     parts.buttonSettings = kit.AddButton("Settings", canvas, {1, 1}, {-40, -40}, {130, 130}, "⚙",
                                          kit.style.paper, kit.style.ink, 96);
     parts.buttonQuit = kit.AddButton("Quit", canvas, {1, 0}, {-40, 40}, {340, 120},

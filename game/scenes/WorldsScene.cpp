@@ -62,9 +62,24 @@ WorldIcon* BuildCard(Scene& scene, Transform& canvas, LevelsWorlds world, float 
     RectTransform* star = kit.AddRect("Star", bar->transform(), {0, 0.5f}, {12, 0}, {70, 70});
     kit.AddLabel(star->transform(), "★", 62, kit.style.ink);
 
+    // An open world's own stars, where the progress strip of a closed one sits.
+    RectTransform* won = kit.AddRect("WorldStars", t, {0.5f, 0}, {0, 40}, {260, 100});
+    Image* pill = kit.AddImage(won, kit.style.ink, ImageShape::RoundedRect, 50);
+    pill->raycastTarget = false;
+    RectTransform* wonStar = kit.AddRect("Star", won->transform(), {0, 0.5f}, {24, 0}, {80, 80});
+    kit.AddLabel(wonStar->transform(), "★", 76, kit.style.gold);
+    RectTransform* wonCount = kit.AddRect("Count", won->transform(), {1, 0.5f}, {-30, 0}, {130, 90});
+    Text* wonText = kit.AddLabel(wonCount->transform(), "0", 60, Color::White(), TextAnchor::MiddleRight);
+    won->gameObject().SetActive(false);
+
+    RectTransform* soon = kit.AddRect("ComingSoon", t, {0.5f, 0}, {0, 40}, {480, 100});
+    kit.AddLabel(soon->transform(), GameText::Get("worlds.coming_soon", "Coming soon"), 56, kit.style.ink);
+    soon->gameObject().SetActive(false);
+
     auto* icon = card->gameObject().AddComponent<WorldIcon>();
     icon->SetWorld(world);
     icon->SetParts({fill, text, button, &progress->gameObject()});
+    icon->SetWorldParts({&won->gameObject(), wonText, &soon->gameObject()});
     return icon;
 }
 
@@ -81,8 +96,9 @@ void WorldsScene::Build(Scene& scene, DiContainer* app) {
     WorldsSceneUI::Parts parts;
     parts.buttonBack =
         kit.AddButton("Back", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", kit.style.paper, kit.style.ink, 70);
-    parts.stars = kit.AddStarsBadge(canvas, {1, 1}, {-370, -52});
-    parts.coins = kit.AddCoinsBadge(canvas, {1, 1}, {-40, -52});
+    const Widgets::Counters counters = kit.AddCounters(canvas, {1, 1}, {-40, -52});
+    parts.coins = counters.coins;
+    parts.stars = counters.stars;
 
     const LevelsWorlds worlds[] = {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space};
     float x = -600;

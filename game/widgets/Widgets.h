@@ -51,9 +51,14 @@ public:
         button->targetGraphic = face;
         return button;
     }
-    // A pill with a coin (or a star) and a count; the count's text.
-    Text* AddCoinsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
-    Text* AddStarsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
+    // The player's coins and stars, the same on every screen: two pills side by side, the coins
+    // first, each with its icon and count. anchor is a top corner of parent ({0, 1} or {1, 1});
+    // offset places the pair's outer top corner from it. The counts' texts.
+    struct Counters {
+        Text* coins = nullptr;
+        Text* stars = nullptr;
+    };
+    Counters AddCounters(Transform& parent, Vec2 anchor, Vec2 offset) const;
     // A padlock drawn from shapes, filling its parent; its root object.
     RectTransform* AddLock(Transform& parent, Vec2 anchor, Vec2 offset, float size) const;
 

@@ -139,3 +139,26 @@ TEST(WindowedRunTest, WithoutADisplayItPrintsOneLineAndExitsWithOne) {
 }
 
 }  // namespace
+
+TEST(WindowSizeTest, ReadsWidthByHeightWithinTheSupportedRange) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"1280x720", true, 1280, 720},   {"800x600", true, 800, 600}, {"320x240", true, 320, 240},
+        {"7680x4320", true, 7680, 4320}, {"319x240", false, 0, 0},    {"800x239", false, 0, 0},
+        {"7681x600", false, 0, 0},       {"99999x600", false, 0, 0},  {"800X600", false, 0, 0},
+        {"800x", false, 0, 0},           {"x600", false, 0, 0},       {"", false, 0, 0},
+        {"-800x600", false, 0, 0},       {"800x600x2", false, 0, 0},  {" 800x600", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(lh::ParseWindowSize(c.text, w, h), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(w, c.w) << c.text;
+            EXPECT_EQ(h, c.h) << c.text;
+        }
+    }
+}

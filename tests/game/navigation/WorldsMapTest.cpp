@@ -32,9 +32,13 @@ protected:
             Image* fill = kit.AddImage(progress, kit.style.muted);
             fill->raycastTarget = false;
             Text* text = kit.AddLabel(progress->transform(), "", 40, kit.style.ink);
+            RectTransform* won = kit.AddStretched("WorldStars", card->transform());
+            Text* wonText = kit.AddLabel(won->transform(), "", 40, kit.style.ink);
+            RectTransform* soon = kit.AddStretched("ComingSoon", card->transform());
             auto* icon = card->gameObject().AddComponent<WorldIcon>();
             icon->SetWorld(world);
             icon->SetParts({fill, text, button, &progress->gameObject()});
+            icon->SetWorldParts({&won->gameObject(), wonText, &soon->gameObject()});
             parts.worlds.push_back(icon);
             x += 600;
         }
@@ -46,7 +50,7 @@ protected:
         ui = canvas.gameObject().AddComponent<WorldsSceneUI>();
         ui->SetParts(parts);
         s.EndBatch();
-        controller = std::make_unique<WorldsSceneController>(*ui, *model, loader, worlds);
+        controller = std::make_unique<WorldsSceneController>(*ui, *model, loader, worlds, levels);
         controller->Initialize();
         harness.Advance(1);
     }
@@ -82,6 +86,33 @@ TEST_F(WorldsMapTest, CountsTheStarsOfEveryWorldAndOpensWhatTheyReach) {
     EXPECT_FLOAT_EQ(Icon(2)->ProgressImage()->fillAmount, 0.575f);
     EXPECT_FALSE(Icon(2)->OpenButton()->interactable);
     EXPECT_FALSE(Icon(0)->ProgressParent()->ActiveSelf());
+    // The header counts every world; an open card its own world's stars.
+    EXPECT_EQ(Icon(0)->StarsText()->text, "14");
+    EXPECT_EQ(Icon(1)->StarsText()->text, "3");
+    EXPECT_TRUE(Icon(1)->StarsParent()->ActiveSelf());
+    EXPECT_FALSE(Icon(2)->StarsParent()->ActiveSelf());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Icon(i)->ComingSoon()->ActiveSelf()) << i;
+}
+
+TEST_F(WorldsMapTest, AWorldWithoutLevelsIsComingSoonAndNeverOpens) {
+    levels.WorldLevelsSettings[1].ToLevelNumber = 0;  // underwater: no levels yet
+    levels.WorldLevelsSettings.pop_back();            // space: no entry at all
+    for (int level = 1; level <= 20; ++level)
+        model->SolvedLevels.AddLevel({LevelsWorlds::simple, level, 3, 50}, 0);
+    model->Worlds.GetWorld(LevelsWorlds::space)->IsOpen.SetValue(true);  // opened by an older game
+    Build();
+
+    EXPECT_FALSE(IsOpen(LevelsWorlds::underwater));
+    EXPECT_EQ(Designs("Worlds:"), std::vector<std::string>{});
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(Icon(i)->ComingSoon()->ActiveSelf()) << i;
+        EXPECT_FALSE(Icon(i)->ProgressParent()->ActiveSelf()) << i;
+        EXPECT_FALSE(Icon(i)->StarsParent()->ActiveSelf()) << i;
+        EXPECT_FALSE(Icon(i)->OpenButton()->interactable) << i;
+        Click(Icon(i));
+    }
+    EXPECT_TRUE(loader.loads.empty());
+    EXPECT_EQ(model->CurrentWorld(), LevelsWorlds::simple);
 }
 
 TEST_F(WorldsMapTest, AClosedWorldIgnoresClicksAndAnOpenOneLeadsToItsLevels) {
@@ -92,7 +123,7 @@ TEST_F(WorldsMapTest, AClosedWorldIgnoresClicksAndAnOpenOneLeadsToItsLevels) {
 
     model->Worlds.GetWorld(LevelsWorlds::space)->IsOpen.SetValue(true);
     controller->Dispose();
-    controller = std::make_unique<WorldsSceneController>(*ui, *model, loader, worlds);
+    controller = std::make_unique<WorldsSceneController>(*ui, *model, loader, worlds, levels);
     controller->Initialize();
     const int saves = store.MainSaves();
     Click(Icon(2));
