@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +16,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "game/progress/legacy/PlayerData.h"
 #include "game/services/SoundManager.h"
+#include "tests/engine/store/TempDir.h"
 #include "tests/game/scenes/GameLevelSceneFixture.h"
 
 using namespace lh;
@@ -19,8 +26,9 @@ namespace {
 
 class LevelSoundsTest : public GameLevelSceneFixture {
 protected:
-    void SetUp() override {
-        device = AudioDevice::Open(harness.engine().time(), AudioBackend::Silent);
+    void SetUp() override { Start(AudioBackend::Silent); }
+    void Start(AudioBackend backend) {
+        device = AudioDevice::Open(harness.engine().time(), backend);
         harness.engine().SetService<AudioDevice>(device.get());
         Load();
         sound = std::make_unique<SoundManager>(harness.engine(), Player(),
@@ -113,6 +121,45 @@ TEST_F(LevelSoundsTest, WithTheSoundSwitchOffNothingSounds) {
     IntoTarget();
     Seconds(8);
     EXPECT_TRUE(Heard().empty());
+}
+
+// The real mixer on SDL's disk driver, with the music off: what it writes out can only be the
+// effects of the line and the click.
+class DiskAudioLevelSoundsTest : public LevelSoundsTest {
+protected:
+    void SetUp() override {
+        file = std::filesystem::path(dir.Path()) / "mixer-output.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        Start(AudioBackend::SdlMixer);
+    }
+    void TearDown() override {
+        LevelSoundsTest::TearDown();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    // The samples the mixer wrote that are not silence (the device must be closed first).
+    size_t LoudBytes() const {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return static_cast<size_t>(std::count_if(bytes.begin(), bytes.end(), [](char b) { return b != 0; }));
+    }
+
+    TempDir dir;
+    std::filesystem::path file;
+};
+
+TEST_F(DiskAudioLevelSoundsTest, TheEffectsReachTheMixerOutput) {
+    if (device->Backend() != AudioBackend::SdlMixer) GTEST_SKIP() << "SDL's disk audio driver did not open";
+    DrawLine();
+    Click("Restart");
+    EXPECT_EQ(Count(Heard(), "line_done"), 1);
+    // The disk driver writes at the pace of real playback: give the effects time to be mixed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    sound.reset();
+    harness.engine().SetService<AudioDevice>(nullptr);
+    device.reset();
+    EXPECT_GT(LoudBytes(), 1000u);
 }
 
 }  // namespace
