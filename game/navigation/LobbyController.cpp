@@ -88,6 +88,16 @@ void LobbyController::LoadLevelsScene() {
 }
 
 void LobbyController::LoadScenePlayScene() {
+    // Past the last level of a world play goes on with that level; a world without levels
+    // has nothing to play, and the map offers the others.
+    if (_playerGameModel.CurrentWorldDone()) {
+        const WorldLevelsSettings* levels = _playerGameModel.LevelsOf(_playerGameModel.CurrentWorld());
+        if (levels->LevelsCount() < 1) {
+            LoadScene(SceneNames::WorldsScene);
+            return;
+        }
+        _playerGameModel.SetCurrentLevel(levels->ToLevelNumber);
+    }
     LoadScene(ModelsHelper::PlayScene(_playerGameModel.CurrentWorld()));
 }
 

@@ -107,6 +107,36 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LobbyRoutes,
                                          RouteCase{"Worlds", LevelsWorlds::simple, "WorldsScene"},
                                          RouteCase{"Garage", LevelsWorlds::simple, "ConstructorScene"}));
 
+// After the last level of a world (25 in simple here) Start plays that level again; a world
+// without levels sends the player to the map.
+struct WorldEndCase {
+    int lastLevel;
+    int currentLevel;
+    const char* scene;
+    int playedLevel;
+};
+
+class LobbyAtTheWorldsEnd : public LobbyTest, public testing::WithParamInterface<WorldEndCase> {};
+
+TEST_P(LobbyAtTheWorldsEnd, StartPlaysALevelTheWorldHas) {
+    const WorldEndCase& c = GetParam();
+    levels.WorldLevelsSettings[0].ToLevelNumber = c.lastLevel;
+    model = std::make_unique<PlayerGameModel>(store, std::vector<ContentUISettings>{}, &levels);
+    model->Initialize();
+    model->SetCurrentLevel(c.currentLevel);
+    Start();
+    Click(scene().Find("Start")->GetComponent<Button>());
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{c.scene}));
+    EXPECT_EQ(model->CurrentLevel, c.playedLevel);
+    Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LobbyAtTheWorldsEnd,
+                         testing::Values(WorldEndCase{25, 7, "GameLevelScene", 7},
+                                         WorldEndCase{25, 25, "GameLevelScene", 25},
+                                         WorldEndCase{25, 26, "GameLevelScene", 25},
+                                         WorldEndCase{0, 1, "WorldsScene", 1}));
+
 TEST_F(LobbyTest, StartRepairsAnUndefinedWorldAndReportsTheLobbyOnce) {
     model->Worlds.CurrentWorld = LevelsWorlds::Undefined;
     Start();
