@@ -25,10 +25,12 @@ void LevelProgressIconUI::ActivateGift() {
     if (!prize) return;
     TweenScale(prize->transform(), effectActivatePrizeScaleFactor, effectActivatePrizeDuration)
         .SetUpdate(true);
+    // Once faded out the grown picture is put away.
     To(
         *prize, [prize] { return prize->color.a; }, [prize](float a) { prize->color.a = a; }, 0,
         effectActivatePrizeDuration)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .OnComplete([prize] { prize->gameObject().SetActive(false); });
 }
 
 void LevelProgressIconUI::ActivateState() {

@@ -12,13 +12,10 @@ namespace lh {
 
 LevelProgressUI* LevelProgressUI::Create(Scene& scene, Transform& parent, Vec2 offset) {
     const Widgets kit(scene);
-    constexpr float spacing = 130, size = 70;
+    // A cell per level: the level's disc and, at its right, the gift's picture.
+    constexpr float spacing = 150, size = 64, prizeSize = 48;
     RectTransform* strip = kit.AddRect("LevelProgress", parent, {0.5f, 1}, offset,
-                                       {spacing * (IconCount - 1) + size + 40, size + 10});
-    // The line the levels sit on.
-    RectTransform* line =
-        kit.AddRect("Line", strip->transform(), {0.5f, 0.5f}, {0, 0}, {spacing * (IconCount - 1), 8});
-    kit.AddImage(line, Color::White().WithAlpha(0.35f), ImageShape::RoundedRect, 4)->raycastTarget = false;
+                                       {spacing * (IconCount - 1) + size + 2 * (prizeSize + 8), size});
     std::vector<Ref<LevelProgressIconUI>> icons;
     for (int i = 0; i < IconCount; ++i) {
         const float x = (i - (IconCount - 1) / 2.0f) * spacing;
@@ -27,7 +24,10 @@ LevelProgressUI* LevelProgressUI::Create(Scene& scene, Transform& parent, Vec2 o
         back->outlineWidth = 4;
         back->outlineColor = kit.style.ink;
         back->raycastTarget = false;
-        // The reached mark: a ring that grows out of the icon and fades, turning the icon green.
+        RectTransform* number = kit.AddStretched("Number", icon->transform(), 6);
+        Text* text = kit.AddLabel(number->transform(), "", 34, Color::White());
+        text->bestFit = true;
+        // The reached mark: a ring that grows out of the disc and fades, turning the disc green.
         RectTransform* ring = kit.AddRect("State", icon->transform(), {0.5f, 0.5f}, {0, 0}, {size, size});
         Image* ringImage = kit.AddImage(ring, kit.style.gold.WithAlpha(0), ImageShape::Circle);
         ringImage->outlineWidth = 6;
@@ -39,10 +39,8 @@ LevelProgressUI* LevelProgressUI::Create(Scene& scene, Transform& parent, Vec2 o
         effect->toColor = kit.style.accent;
         effect->effectImage = ringImage;
         ring->gameObject().SetActive(false);
-        RectTransform* number = kit.AddStretched("Number", icon->transform());
-        Text* text = kit.AddLabel(number->transform(), "", 38, Color::White());
-        text->bestFit = true;
-        RectTransform* prize = kit.AddRect("Prize", icon->transform(), {1, 1}, {22, 26}, {56, 56});
+        RectTransform* prize = kit.AddRect("Prize", strip->transform(), {0.5f, 0.5f},
+                                           {x + (size + prizeSize) / 2 + 4, 0}, {prizeSize, prizeSize});
         Image* prizeImage = kit.AddImage(prize, Color::White(), ImageShape::Rect);
         prizeImage->preserveAspect = true;
         prizeImage->raycastTarget = false;

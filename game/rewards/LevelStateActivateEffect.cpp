@@ -14,11 +14,24 @@ void LevelStateActivateEffect::OnEnable() {
             .SetUpdate(true);
     }
     TweenScale(transform(), scaleFactor, effectDuration).SetUpdate(true);
-    if (Image* effect = effectImage.Get())
+    if (Image* effect = effectImage.Get()) {
+        effect->SetEnabled(true);
+        const float fill = effect->color.a, line = effect->outlineColor.a;
+        // Fill and outline fade together; once clear, the ring stops drawing and shrinks back
+        // into its level.
         To(
-            *effect, [effect] { return effect->color.a; }, [effect](float a) { effect->color.a = a; }, 0,
-            effectDuration)
-            .SetUpdate(true);
+            *effect, [] { return 1.0f; },
+            [effect, fill, line](float k) {
+                effect->color.a = fill * k;
+                effect->outlineColor.a = line * k;
+            },
+            0, effectDuration)
+            .SetUpdate(true)
+            .OnComplete([this, effect] {
+                effect->SetEnabled(false);
+                transform().SetLocalScale({1, 1, 1});
+            });
+    }
 }
 
 }  // namespace lh

@@ -66,7 +66,7 @@ void NewWheelGift::Apply(DiContainer& container, RectTransform& parentTransform)
     GiftDialogUI* dialog = Dialog();
     if (!dialog) return;
     if (Image* big = dialog->BigImage()) {
-        Texture icon = ItemIcon::Load(engine().GetService<Resources>(), _item);
+        Texture icon = ItemIcon::Load(engine().GetService<Resources>(), _item, _partType);
         if (!icon.Empty()) big->sprite = std::move(icon);
     }
     const std::string type = PartTypeName(_partType);

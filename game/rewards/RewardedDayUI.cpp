@@ -12,8 +12,10 @@
 namespace lh {
 namespace {
 
+// A look not shown is put away as well, so that only one look's elements stand on the card.
 void ShowGroup(CanvasGroup* group, bool shown) {
     if (!group) return;
+    group->gameObject().SetActive(shown);
     group->alpha = shown ? 1 : 0;
     group->blocksRaycasts = shown;
     group->interactable = shown;
@@ -92,12 +94,15 @@ Routine RewardedDayUI::ShowDone() {
         claim->interactable = claim->blocksRaycasts = false;
         To(
             *claim, [claim] { return claim->alpha; }, [claim](float a) { claim->alpha = a; }, 0, 0.3f)
-            .SetUpdate(true);
+            .SetUpdate(true)
+            .OnComplete([claim] { claim->gameObject().SetActive(false); });
     }
-    if (CanvasGroup* view = done.View.Get())
+    if (CanvasGroup* view = done.View.Get()) {
+        view->gameObject().SetActive(true);
         To(
             *view, [view] { return view->alpha; }, [view](float a) { view->alpha = a; }, 1, 0.3f)
             .SetUpdate(true);
+    }
     if (Image* frame = _parts.frame.Get()) {
         To(
             *frame, [frame] { return frame->outlineColor; }, [frame](Color c) { frame->outlineColor = c; },

@@ -19,7 +19,7 @@
 namespace lh {
 namespace {
 
-constexpr float kCardWidth = 206, kCardHeight = 330, kCardSpacing = 226;
+constexpr float kCardWidth = 206, kCardHeight = 350, kCardSpacing = 226;
 
 // A card's look: a group over the whole card.
 CanvasGroup* AddView(const Widgets& kit, Transform& card, const char* name) {
@@ -31,7 +31,7 @@ RewardedDayUI* BuildCard(const Widgets& kit, Transform& parent, int day,
                          const SevenDayCardSettings& settings) {
     const float x = (day - 3) * kCardSpacing;
     RectTransform* card =
-        kit.AddRect(Cat("Day", day + 1), parent, {0.5f, 0.5f}, {x, -20}, {kCardWidth, kCardHeight});
+        kit.AddRect(Cat("Day", day + 1), parent, {0.5f, 0.5f}, {x, -55}, {kCardWidth, kCardHeight});
     Transform& t = card->transform();
     RewardedDayUI::Parts parts;
     Image* back = kit.AddImage(card, kit.style.panel, ImageShape::RoundedRect, 26);
@@ -58,7 +58,7 @@ RewardedDayUI* BuildCard(const Widgets& kit, Transform& parent, int day,
     bonusImage->raycastTarget = false;
     bonus->gameObject().SetActive(false);
     parts.bonusItemIcon = bonusImage;
-    RectTransform* coins = kit.AddRect("Coins", t, {0.5f, 1}, {0, -172}, {kCardWidth - 20, 60});
+    RectTransform* coins = kit.AddRect("Coins", t, {0.5f, 1}, {0, -168}, {kCardWidth - 20, 54});
     Text* coinsText = kit.AddLabel(coins->transform(), "", 50, Color::White());
     coinsText->bestFit = true;
     parts.rewardCoinsText.emplace_back(coinsText);
@@ -103,7 +103,9 @@ RewardedDayUI* BuildCard(const Widgets& kit, Transform& parent, int day,
 SevemDayPanelUI* SevemDayPanelUI::Create(Scene& scene, Transform& parent,
                                          const SevenDayRewardsSettings& settings) {
     const Widgets kit(scene);
-    RectTransform* panel = kit.AddRect("SevenDayPanel", parent, {0.5f, 0}, {0, -520}, {1640, 470});
+    // The holder stays (it runs the panel's routines); the panel in it is put away when hidden.
+    RectTransform* holder = kit.AddStretched("SevenDayRewards", parent);
+    RectTransform* panel = kit.AddRect("SevenDayPanel", holder->transform(), {0.5f, 0}, {0, 0}, {1640, 500});
     Image* back = kit.AddImage(panel, kit.style.panel.WithAlpha(0.96f), ImageShape::RoundedRect, 40);
     back->outlineWidth = 6;
     back->outlineColor = kit.style.ink;
@@ -115,15 +117,18 @@ SevemDayPanelUI* SevemDayPanelUI::Create(Scene& scene, Transform& parent,
     for (size_t i = 0; i < settings.Days.size(); ++i)
         days.emplace_back(BuildCard(kit, t, static_cast<int>(i), settings.Days[i]));
     Button* close =
-        kit.AddButton("Close", t, {1, 1}, {-16, -16}, {90, 90}, "✕", kit.style.paper, kit.style.ink, 50);
-    auto* ui = panel->gameObject().AddComponent<SevemDayPanelUI>();
+        kit.AddButton("Close", t, {1, 1}, {-12, -12}, {80, 80}, "✕", kit.style.paper, kit.style.ink, 46);
+    auto* ui = holder->gameObject().AddComponent<SevemDayPanelUI>();
+    ui->SetPanel(panel);
     ui->SetDays(std::move(days));
     ui->SetCloseButton(close);
+    panel->gameObject().SetActive(false);
     return ui;
 }
 
-void SevemDayPanelUI::Awake() {
-    if (auto* rt = GetComponent<RectTransform>()) rt->anchoredPosition.y = hidePosition;
+void SevemDayPanelUI::SetPanel(RectTransform* panel) {
+    _panel = panel;
+    if (panel) panel->anchoredPosition.y = hidePosition;
 }
 
 void SevemDayPanelUI::SetCloseButton(Button* close) {
@@ -132,14 +137,19 @@ void SevemDayPanelUI::SetCloseButton(Button* close) {
 
 void SevemDayPanelUI::Show(bool isShow) {
     _shown = isShow;
-    auto* rt = GetComponent<RectTransform>();
+    RectTransform* rt = _panel.Get();
     if (!rt) return;
     scene().System<TweenSystem>().KillAll(rt);
+    if (isShow) rt->gameObject().SetActive(true);
+    if (!rt->gameObject().ActiveSelf()) return;
     To(
         *rt, [rt] { return rt->anchoredPosition.y; }, [rt](float y) { rt->anchoredPosition.y = y; },
         isShow ? showPosition : hidePosition, showHideDuration)
         .SetEase(Ease::OutQuad)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .OnComplete([rt, isShow] {
+            if (!isShow) rt->gameObject().SetActive(false);
+        });
 }
 
 }  // namespace lh

@@ -79,7 +79,9 @@ void SevenDayRewardsController::ShowPanel() {
         RewardedDayUI* card = days[i].Get();
         if (!card) continue;
         _routes.emplace_back(card, card->RewardClaimed.Add([this](RewardedDayUI* c) { RewardClaimed(c); }));
-        if (card->HasBonusItem()) card->SetBonusItemIcon(ItemIcon(FindBonusItem(card->BonusItemPartType())));
+        if (card->HasBonusItem())
+            card->SetBonusItemIcon(
+                ItemIcon(FindBonusItem(card->BonusItemPartType()), card->BonusItemPartType()));
         const int index = static_cast<int>(i);
         if (index < _dayToClaim)
             card->SetDoneState();
@@ -107,8 +109,8 @@ const ContentGroupItemUISettings* SevenDayRewardsController::FindBonusItem(PartT
     return _contents.front().GetCheapestNotOwnedItem(partType, *_playerGameModel.InventoryModel);
 }
 
-Texture SevenDayRewardsController::ItemIcon(const ContentGroupItemUISettings* item) const {
-    return ItemIcon::Load(_resources, item);
+Texture SevenDayRewardsController::ItemIcon(const ContentGroupItemUISettings* item, PartType partType) const {
+    return ItemIcon::Load(_resources, item, partType);
 }
 
 void SevenDayRewardsController::GiveBonusItem(PartType partType) {

@@ -59,7 +59,7 @@ private:
     int GetCurDay() const;
     void RewardClaimed(RewardedDayUI* card);
     const ContentGroupItemUISettings* FindBonusItem(PartType partType) const;
-    Texture ItemIcon(const ContentGroupItemUISettings* item) const;
+    Texture ItemIcon(const ContentGroupItemUISettings* item, PartType partType) const;
     void GiveBonusItem(PartType partType);
     Routine SlideIn(int day);
     Routine SlideOut();
