@@ -160,12 +160,16 @@ Routine FortunaWheelUI::Starting() {
 }
 
 Routine FortunaWheelUI::Stoping() {
-    // Measured from where the wheel stands, so that it stops with the sector under the pointer
-    // whatever the turn counts: the remaining clockwise way to sector k's angle, plus the turns.
+    // The turns less sector k's offset, measured from where the wheel stands (0 after whole
+    // turns), so that it stops with the sector under the pointer whatever the turn counts: with
+    // no turns left it still goes on to the sector instead of stopping short.
     const int k = _targetSector;
-    float way = std::fmod(Angle() - static_cast<float>(_wheelSettings.SectorStep() * k), 360.0f);
-    if (way < 0) way += 360;
-    const float target = way + static_cast<float>(_wheelSettings.StopTurnsCount) * 360;
+    // A wheel that picked up no speed (no speed-up turns) slows down from full speed.
+    if (_speed <= 0) _speed = _wheelSettings.MaxSpeed;
+    float offset = std::fmod(static_cast<float>(_wheelSettings.SectorStep() * k) - Angle(), 360.0f);
+    if (offset < 0) offset += 360;
+    float target = static_cast<float>(_wheelSettings.StopTurnsCount) * 360 - offset;
+    if (target < 0) target += 360;
     float turned = 0;
     while (turned < target) {
         const float p = std::clamp(turned / target, 0.0f, 1.0f);
