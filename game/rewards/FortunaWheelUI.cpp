@@ -53,9 +53,8 @@ FortunaWheelUI* FortunaWheelUI::Create(Scene& scene, RectTransform& parent, int 
         text->bestFit = true;
         wheelParts.sectors.push_back(text);
     }
-    // The pointer above the wheel, pointing down into it.
-    RectTransform* pointer =
-        kit.AddRect("Pointer", t, {0, 0.5f}, {34 + kWheelSize / 2 - 22, kWheelSize / 2 - 26}, {44, 44});
+    // The pointer at the top of the wheel, pointing down into it.
+    RectTransform* pointer = kit.AddRect("Pointer", wheel->transform(), {0.5f, 1}, {0, 0}, {40, 40});
     Image* tip = kit.AddImage(pointer, Color::White(), ImageShape::Circle);
     tip->outlineWidth = 5;
     tip->outlineColor = kit.style.ink;

@@ -27,8 +27,10 @@ LevelProgressUI* LevelProgressUI::Create(Scene& scene, Transform& parent, Vec2 o
         RectTransform* number = kit.AddStretched("Number", icon->transform(), 6);
         Text* text = kit.AddLabel(number->transform(), "", 34, Color::White());
         text->bestFit = true;
-        // The reached mark: a ring that grows out of the disc and fades, turning the disc green.
-        RectTransform* ring = kit.AddRect("State", icon->transform(), {0.5f, 0.5f}, {0, 0}, {size, size});
+        // The reached mark: a ring that grows within the disc and fades, turning the disc green.
+        // It starts at half the disc, so that grown to twice its size it meets the disc's edge.
+        RectTransform* ring =
+            kit.AddRect("State", icon->transform(), {0.5f, 0.5f}, {0, 0}, {size / 2, size / 2});
         Image* ringImage = kit.AddImage(ring, kit.style.gold.WithAlpha(0), ImageShape::Circle);
         ringImage->outlineWidth = 6;
         ringImage->outlineColor = kit.style.gold;
