@@ -22,7 +22,7 @@ namespace lh {
 namespace {
 
 constexpr float kWheelSize = 236;
-constexpr float kLabelRadius = 72;
+constexpr float kLabelRadius = 74;
 constexpr float kDegToRad = 3.14159265358979f / 180;
 
 }  // namespace
@@ -48,17 +48,14 @@ FortunaWheelUI* FortunaWheelUI::Create(Scene& scene, RectTransform& parent, int 
     wheelParts.wheelTransform = wheel;
     for (int k = 0; k < sectorCount; ++k) {
         RectTransform* label =
-            kit.AddRect(Cat("Sector", k), wheel->transform(), {0.5f, 0.5f}, {0, 0}, {84, 40});
-        Text* text = kit.AddLabel(label->transform(), "", 28, kit.style.ink);
+            kit.AddRect(Cat("Sector", k), wheel->transform(), {0.5f, 0.5f}, {0, 0}, {66, 30});
+        Text* text = kit.AddLabel(label->transform(), "", 25, kit.style.ink);
         text->bestFit = true;
         wheelParts.sectors.push_back(text);
     }
-    // The pointer at the top of the wheel, pointing down into it.
-    RectTransform* pointer = kit.AddRect("Pointer", wheel->transform(), {0.5f, 1}, {0, 0}, {40, 40});
-    Image* tip = kit.AddImage(pointer, Color::White(), ImageShape::Circle);
-    tip->outlineWidth = 5;
-    tip->outlineColor = kit.style.ink;
-    tip->raycastTarget = false;
+    // The pointer over the top of the wheel, pointing down at the prize.
+    RectTransform* pointer = kit.AddRect("Pointer", wheel->transform(), {0.5f, 1}, {0, 22}, {50, 46});
+    kit.AddLabel(pointer->transform(), "▼", 46, Color::White());
     // The stop effect: a bright ring round the wheel.
     RectTransform* glow = kit.AddRect("Vfx", t, {0, 0.5f}, {22, -6}, {kWheelSize + 24, kWheelSize + 24});
     Image* ring = kit.AddImage(glow, Color::White().WithAlpha(0), ImageShape::Circle);
