@@ -47,6 +47,11 @@ const std::vector<GameLevelSettings>& LevelsSettings::GetLevels(LevelsWorlds wor
     return GetWorldSettings(world).Levels;
 }
 
+const GiftLevelSettings* LevelsSettings::GetGift(LevelsWorlds world, int level) const {
+    const WorldLevels* w = Find(world);
+    return w ? w->Gifts.GetGift(level) : nullptr;
+}
+
 const GameLevelSettings* LevelsSettings::GetLevel(LevelsWorlds world, int level) const {
     const WorldLevels* w = Find(world);
     if (!w) return nullptr;

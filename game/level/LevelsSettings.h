@@ -37,6 +37,8 @@ public:
     const std::vector<GameLevelSettings>& GetLevels(LevelsWorlds world) const;
     // The world's first template entry of that number; null when there is none.
     const GameLevelSettings* GetLevel(LevelsWorlds world, int level) const;
+    // The gift of that level of the world; null when the world is unlisted or has none there.
+    const GiftLevelSettings* GetGift(LevelsWorlds world, int level) const;
 
 private:
     friend void ReadFields(const FieldReader& f, LevelsSettings& s);

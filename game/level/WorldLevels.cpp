@@ -10,6 +10,7 @@ void ReadFields(const FieldReader& f, WorldLevels& s) {
     f.Read("Levels", s.Levels);
     f.Read("OldLevelStart", s.OldLevelStart);
     f.Read("OldLevelEnd", s.OldLevelEnd);
+    f.Read("Gifts", s.Gifts);
 }
 
 }  // namespace lh

@@ -1,9 +1,11 @@
 #pragma once
-// One world's level list: its template levels and the range of its legacy level numbers.
+// One world's level list: its template levels, the range of its legacy level numbers and
+// the gifts on chosen levels.
 #include <vector>
 
 #include "game/base/LevelsWorlds.h"
 #include "game/level/GameLevelSettings.h"
+#include "game/level/WorldGiftsSettings.h"
 
 namespace lh {
 
@@ -16,6 +18,8 @@ struct WorldLevels {
     // Legacy level numbers of the world: start included, end excluded.
     int OldLevelStart = 0;
     int OldLevelEnd = 0;
+    // The world's level-progress gifts (none when empty).
+    WorldGiftsSettings Gifts;
 };
 
 // Reads the fields of a settings file (keys named like the fields).

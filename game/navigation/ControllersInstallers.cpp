@@ -16,6 +16,12 @@
 #include "game/navigation/LobbyUI.h"
 #include "game/navigation/SettingsDialogController.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/rewards/SevemDayPanelUI.h"
+#include "game/rewards/SevenDayRewardsController.h"
+#include "game/constructor/ContentUISettings.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/PlainStore.h"
 #include "game/services/ConstructorDialogs.h"
 
 namespace lh {
@@ -33,11 +39,21 @@ void ControllersInstallers::operator()(DiContainer& c) const {
         [=](DiContainer&) { return std::make_shared<LobbyController>(*ui, *dialogs, *loader, *model); });
     c.BindSingle<SettingsDialogController>(
         [=](DiContainer&) { return std::make_shared<SettingsDialogController>(*dialogs, *model); });
+    SevenDayRewardsController* sevenDay = nullptr;
+    auto* plain = c.TryResolve<PlainStore>();
+    auto* contents = c.TryResolve<std::vector<ContentUISettings>>();
+    if (SevemDayPanelUI* panel = ui->SevenDayPanelUI(); panel && plain && contents) {
+        auto controller = std::make_shared<SevenDayRewardsController>(
+            *panel, *plain, *model, *contents, panel->engine().GetService<Resources>());
+        sevenDay = controller.get();
+        c.BindInstance(controller);
+    }
     if (DebugController* debug = _debugController.Get()) {
         c.BindInstance(debug);
         debug->Construct(model, c.TryResolve<LevelsSettings>());
         debug->SetAds(c.TryResolve<IRewarded>(), c.TryResolve<IInterstitial>(),
                       c.TryResolve<AdsInitialization>(), c.TryResolve<AdsSettings>());
+        debug->SetSevenDay(sevenDay);
     }
 }
 

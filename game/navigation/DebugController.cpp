@@ -1,5 +1,7 @@
 #include "game/navigation/DebugController.h"
 
+#include "game/rewards/SevenDayRewardsController.h"
+
 #include <algorithm>
 
 #include "engine/core/Assert.h"
@@ -52,6 +54,24 @@ void DebugController::AddCoins() {
     _playerGameModel->Coins.SetValue(10000);
     _playerGameModel->Save();
     Report("Coins: 10000");
+}
+
+void DebugController::SevenDayActivateDay7() {
+    if (!_sevenDay) return;
+    _sevenDay->DebugActivateDay(6);
+    Report("Seven days: day 7 next");
+}
+
+void DebugController::SevenDayNextDay() {
+    if (!_sevenDay) return;
+    _sevenDay->DebugNextDay();
+    Report("Seven days: a day passed");
+}
+
+void DebugController::SevenDayReset() {
+    if (!_sevenDay) return;
+    _sevenDay->DebugReset();
+    Report("Seven days: reset");
 }
 
 void DebugController::OpenRewarded() {

@@ -1,8 +1,7 @@
 #pragma once
 // The lobby's developer panel: shortcuts for testing (coins, all worlds, all levels, a rewarded
 // or an interstitial ad, the consent answer forgotten, a short interstitial period for trying
-// the level interstitials). F12 shows and hides its panel. The
-// seven-day shortcuts come with that service.
+// the level interstitials, the seven-day rewards' day moved). F12 shows and hides its panel.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -18,6 +17,7 @@ class IInterstitial;
 class IRewarded;
 class LevelsSettings;
 class PlayerGameModel;
+class SevenDayRewardsController;
 class Text;
 
 class DebugController : public Component {
@@ -27,6 +27,8 @@ public:
     // Hands in the ad services and settings (each may be null); they must outlive the panel.
     void SetAds(IRewarded* rewarded, IInterstitial* interstitial, AdsInitialization* ads,
                 AdsSettings* settings);
+    // Hands in the seven-day rewards (may be null: their shortcuts do nothing).
+    void SetSevenDay(SevenDayRewardsController* sevenDay) { _sevenDay = sevenDay; }
     // The panel F12 toggles and the text that reports each action.
     void SetParts(GameObject* panel, Text* message);
 
@@ -49,6 +51,11 @@ public:
     void ShortenAdPeriod();
     static constexpr float ShortAdPeriod = 10;
 
+    // The seven-day rewards: the seventh card offered next, a day passed, everything forgotten.
+    void SevenDayActivateDay7();
+    void SevenDayNextDay();
+    void SevenDayReset();
+
     // What the last action did.
     const std::string& Message() const { return _message; }
 
@@ -64,6 +71,7 @@ private:
     IInterstitial* _interstitial = nullptr;
     AdsInitialization* _ads = nullptr;
     AdsSettings* _adsSettings = nullptr;
+    SevenDayRewardsController* _sevenDay = nullptr;
     Ref<GameObject> _panel;
     Ref<Text> _messageText;
     std::string _message;

@@ -1,5 +1,7 @@
 #include "game/navigation/LobbyUI.h"
 
+#include "game/rewards/SevemDayPanelUI.h"
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

@@ -11,6 +11,7 @@
 namespace lh {
 
 class Button;
+class SevemDayPanelUI;
 class Text;
 
 class LobbyUI : public Component {
@@ -26,6 +27,7 @@ public:
         Ref<Button> buttonQuit;
         Ref<Text> playerCoins;
         Ref<Text> playerStars;
+        Ref<SevemDayPanelUI> sevenDayPanelUI;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
 
@@ -35,6 +37,8 @@ public:
     Button* ButtonGarage() const { return _parts.buttonGarage.Get(); }
     Button* ButtonSettings() const { return _parts.buttonSettings.Get(); }
     Button* ButtonQuit() const { return _parts.buttonQuit.Get(); }
+    // The seven-day rewards' panel, or null.
+    SevemDayPanelUI* SevenDayPanelUI() const { return _parts.sevenDayPanelUI.Get(); }
     // The texts of the coins and stars counters ("" without the text).
     std::string PlayerCoins() const;
     void SetPlayerCoins(const std::string& text);

@@ -13,6 +13,7 @@
 #include "game/level/play/WinDialog.h"
 #include "game/navigation/WorldOpenProgressUI.h"
 #include "game/navigation/WorldsSettings.h"
+#include "game/rewards/LevelProgressControllerUI.h"
 #include "game/progress/PlayerGameModel.h"
 
 namespace lh {
@@ -20,12 +21,14 @@ namespace lh {
 WorldOpenProgressController::WorldOpenProgressController(PlayerGameModel& playerGameModel,
                                                          const WorldsSettings& worldsSettings,
                                                          GameController& gameController, GameUIHandle& gameUI,
-                                                         ISceneLoader& sceneLoader)
+                                                         ISceneLoader& sceneLoader,
+                                                         const LevelProgressControllerUI* gifts)
     : _playerGameModel(playerGameModel),
       _worldsSettings(worldsSettings),
       _gameController(&gameController),
       _gameUI(&gameUI),
-      _sceneLoader(sceneLoader) {}
+      _sceneLoader(sceneLoader),
+      _gifts(gifts) {}
 
 void WorldOpenProgressController::Initialize() {
     if (GameController* controller = _gameController.Get())
@@ -43,6 +46,7 @@ void WorldOpenProgressController::LevelDone(PlayLevel*, int starsByLevel) {
     if (controller) controller->OnLevelDone.Remove(_levelDoneHandler);
     // The model has recorded the win and moved on, so the won level is the one before.
     const int level = _playerGameModel.CurrentLevel - 1;
+    if (_gifts && _gifts->FindProgressGift(level)) return;
     if (_playerGameModel.CurrentWorld() != LevelsWorlds::simple) return;
     // An open world needs no offer, and a world without levels has nothing to start.
     const WorldGameModel* world = _playerGameModel.Worlds.GetWorld(LevelsWorlds::underwater);

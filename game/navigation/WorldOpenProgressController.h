@@ -13,6 +13,7 @@ namespace lh {
 class GameController;
 class GameUIHandle;
 class ISceneLoader;
+class LevelProgressControllerUI;
 class PlayLevel;
 class PlayerGameModel;
 class WorldOpenProgressUI;
@@ -21,10 +22,11 @@ struct WorldsSettings;
 
 class WorldOpenProgressController : public IInitializable, public IDisposable {
 public:
-    // The scene objects are held weakly; the rest must outlive the controller.
+    // The scene objects are held weakly; the rest must outlive the controller. The level gifts'
+    // controller (null without gifts) tells which levels carry a gift: those show no offer.
     WorldOpenProgressController(PlayerGameModel& playerGameModel, const WorldsSettings& worldsSettings,
                                 GameController& gameController, GameUIHandle& gameUI,
-                                ISceneLoader& sceneLoader);
+                                ISceneLoader& sceneLoader, const LevelProgressControllerUI* gifts = nullptr);
 
     // Listens to the level's win.
     void Initialize() override;
@@ -44,6 +46,7 @@ private:
     Ref<GameController> _gameController;
     Ref<GameUIHandle> _gameUI;
     ISceneLoader& _sceneLoader;
+    const LevelProgressControllerUI* _gifts;
     Ref<WorldOpenProgressUI> _panel;
     Event<PlayLevel*, int>::Id _levelDoneHandler = 0;
     Event<>::Id _playHandler = 0;

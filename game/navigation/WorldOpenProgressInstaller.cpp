@@ -10,6 +10,7 @@
 #include "game/navigation/WorldOpenProgressController.h"
 #include "game/navigation/WorldsSettings.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/rewards/LevelProgressControllerUI.h"
 
 namespace lh {
 
@@ -27,8 +28,9 @@ void WorldOpenProgressInstaller::operator()(DiContainer& c) const {
             "level UI and scene loader");
         return;
     }
-    c.BindSingle<WorldOpenProgressController>([=](DiContainer&) {
-        return std::make_shared<WorldOpenProgressController>(*model, *worlds, *controller, *ui, *loader);
+    c.BindSingle<WorldOpenProgressController>([=](DiContainer& scene) {
+        return std::make_shared<WorldOpenProgressController>(*model, *worlds, *controller, *ui, *loader,
+                                                             scene.TryResolve<LevelProgressControllerUI>());
     });
 }
 

@@ -43,6 +43,8 @@
 #include "game/level/play/WinDialog.h"
 #include "game/navigation/WorldOpenProgressInstaller.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/rewards/LevelProgressInstaller.h"
+#include "game/rewards/LevelProgressUI.h"
 #include "game/routing/PathfinderController.h"
 #include "game/services/GameText.h"
 #include "game/vehicle/LevelVehicle.h"
@@ -399,6 +401,9 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 1}, {260, -611}, {300, 88}, "▶ x2",
                                                    kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);
+    // The level-progress strip between the coins and the buttons.
+    LevelProgressUI* strip = LevelProgressUI::Create(scene, root, {0, -708});
+    dialog->OnProgressActivated.Add([strip] { strip->Activated(); });
     go->SetActive(false);
     return dialog;
 }
@@ -425,6 +430,7 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app, bool editHints) {
     Button* disk = nullptr;
     BuildTryAgainBanner(scene, canvas, BuildBottomBar(scene, canvas, *ui, parts, disk));
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);
+    LevelProgressUI* strip = parts.winDialog->gameObject().GetComponentInChildren<LevelProgressUI>(true);
     BuildDialogs(scene, canvas, parts);
     BuildDiskDialog(scene, canvas, disk);
     ui->SetParts(parts);
@@ -433,7 +439,8 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app, bool editHints) {
     GameObject* context = scene.CreateGameObject("SceneContext");
     context->AddComponent<SceneContext>(
         app, std::vector<Installer>{
-                 PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui), WorldOpenProgressInstaller(),
+                 PlaySceneSystemsInstaller(scene, levelVehicle, controller, ui),
+                 LevelProgressInstaller(strip), WorldOpenProgressInstaller(),
                  [ui, &scene](DiContainer& c) { PlaySceneAdsController::Bind(c, ui, scene.engine()); }});
     scene.EndBatch();
 }

@@ -70,6 +70,7 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
     _dataDirectory = dataDirectory;
     _plainStore = std::make_unique<PlainStore>(dataDirectory);
     PlayerData::SetStore(_plainStore.get());
+    c.BindInstance(_plainStore.get());
     // A damaged key file is kept aside for a new key: the game stays playable, and what was
     // sealed with the old key is kept unread.
     _saveStore = std::make_unique<EncryptedStore>(dataDirectory, std::string_view{}, EncryptedStore::FileName,

@@ -25,7 +25,12 @@
 #include "game/navigation/LobbyController.h"
 #include "game/navigation/LobbyUI.h"
 #include "game/navigation/LobbyUIInstallers.h"
+#include "game/rewards/SevemDayPanelUI.h"
+#include "game/rewards/SevenDayRewardsSettings.h"
 #include "game/widgets/Widgets.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Settings.h"
 #include "game/navigation/SettingsDialogView.h"
 #include "game/services/ConstructorDialogs.h"
 #include "game/services/GameText.h"
@@ -194,13 +199,30 @@ DebugController* BuildDebugPanel(Scene& scene, Transform& canvas, DiContainer* a
     Button* period = kit.AddButton("ShortAdPeriod", p, {0.5f, 1}, {0, -750}, {480, 100},
                                    GameText::Get("debug.ad_period", "Ads every 10 s"));
     period->OnClick.Add([debug] { debug->ShortenAdPeriod(); });
+    // The seven-day shortcuts share a row.
+    const struct {
+        const char* name;
+        const char* key;
+        const char* label;
+        float x;
+        void (DebugController::*action)();
+    } days[] = {{"SevenDayActivateDay7", "debug.day7", "Day 7", -162, &DebugController::SevenDayActivateDay7},
+                {"SevenDayNextDay", "debug.next_day", "+1 day", 0, &DebugController::SevenDayNextDay},
+                {"SevenDayReset", "debug.days_reset", "Days 0", 162, &DebugController::SevenDayReset}};
+    for (const auto& d : days) {
+        Button* b = kit.AddButton(d.name, p, {0.5f, 1}, {d.x, -985}, {150, 70}, GameText::Get(d.key, d.label),
+                                  {}, {}, 34);
+        auto action = d.action;
+        b->OnClick.Add([debug, action] { (debug->*action)(); });
+    }
     Button* editor = kit.AddButton("LevelEditor", p, {0.5f, 1}, {0, -870}, {480, 100},
                                    GameText::Get("debug.editor", "Level editor"));
     ISceneLoader* loader = app ? app->TryResolve<ISceneLoader>() : nullptr;
     editor->OnClick.Add([loader] {
         if (loader) loader->LoadScene(SceneNames::EditorScene);
     });
-    RectTransform* message = kit.AddRect("Message", p, {0.5f, 0}, {0, 15}, {480, 80});
+    // Beside the panel: the panel is full.
+    RectTransform* message = kit.AddRect("Message", p, {1, 0}, {500, 10}, {480, 80});
     Text* text = kit.AddLabel(message->transform(), "", 40, Color::White());
     debug->SetParts(&panel->gameObject(), text);
     panel->gameObject().SetActive(false);
@@ -291,6 +313,10 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     AskDialog* quit = BuildQuitDialog(scene, canvas);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings, quit});
+    SevenDayRewardsSettings sevenDays;
+    if (Resources* resources = scene.engine().GetService<Resources>())
+        LoadSettings(*resources, SevenDayRewardsSettings::Path, sevenDays);
+    parts.sevenDayPanelUI = SevemDayPanelUI::Create(scene, canvas, sevenDays);
     auto* ui = canvas.gameObject().AddComponent<LobbyUI>();
     ui->SetParts(parts);
 

@@ -59,6 +59,7 @@ void WinDialog::FadeBackground() {
 void WinDialog::Show(int starsCount, int level, int coinsCount) {
     _coinsCount = _levelCoins = coinsCount;
     gameObject().SetActive(true);
+    OnProgressActivated();
     SoundManager::PlaySound(SoundManager::win());
     if (levelNumber)
         levelNumber->text =

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/base/Singleton.h"
@@ -50,6 +51,9 @@ public:
 
     // Opens the dialog for a won level.
     void Show(int starsCount, int level, int coinsCount);
+    // Raised while the dialog opens, once the level's coins are stored: the level-progress
+    // strip starts from it.
+    Event<> OnProgressActivated;
     // Counts the coins up from one value to another (after a gift paid coins).
     void ShowCoins(int fromValue, int toValue);
 

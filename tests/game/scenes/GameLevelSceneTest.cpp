@@ -53,6 +53,10 @@
 #include "game/ads/LocalConsentSdk.h"
 #include "tests/game/progress/TestDir.h"
 #include "tests/game/scenes/LayoutCheck.h"
+#include "game/rewards/FortunaWheelUI.h"
+#include "game/rewards/GiftDialogUI.h"
+#include "game/rewards/LevelProgressIconUI.h"
+#include "game/rewards/LevelProgressUI.h"
 
 namespace lh {
 namespace {
@@ -310,6 +314,61 @@ TEST_F(GameLevelSceneRun, TheLabelsSpeakThePlayersLanguage) {
 // when one is ready; coins equal to the price pay to 0, saved with the owned hint before the
 // recorded strokes show over the frozen level; closing removes every hint line; an owned hint
 // opens again without a dialog or a charge.
+// Level 4 carries the game's gift of 100 coins: its win opens the gift beside the level's
+// picture instead of the next world's offer (which level 4 would show), laid out without
+// overlaps at 16:9, 4:3 and 21:9, and the claim pays it.
+TEST_F(GameLevelSceneRun, AGiftLevelsWinOpensTheGiftInsteadOfTheOffer) {
+    OpenLevel("en", 4);
+    for (int level : {1, 2, 3}) Model().SolvedLevels.AddLevel({LevelsWorlds::simple, level, 3, 50}, 0);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(4));
+    harness.AdvanceSeconds(3);  // the strip's effects have ended
+    EXPECT_EQ(harness.scene().FindObjectOfType<WorldOpenProgressUI>(), nullptr);
+    auto* gift = harness.scene().FindObjectOfType<GiftDialogUI>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->transform().IsChildOf(UI().WinDialog()->GiftDialogParent()->transform()));
+    EXPECT_EQ(gift->ValueText()->text, "+100");
+    auto* strip = harness.scene().FindObjectOfType<LevelProgressUI>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->LevelProgressIconsUI()[0]->LevelNumber()->text, "4");
+    const auto* dialog = UI().WinDialog()->GetComponent<RectTransform>();
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        harness.input().SetScreenSize(screen);
+        harness.Advance(1);
+        EXPECT_EQ(test::LayoutCheck::Report({dialog}), "") << screen.x << "x" << screen.y;
+    }
+    harness.input().SetScreenSize({1920, 1080});
+    harness.Advance(1);
+    const int before = Model().Coins.Value();
+    Click(gift->ClaimButton());
+    EXPECT_EQ(Model().Coins.Value(), before + 100);
+    EXPECT_TRUE(Model().PlayerProgressGiftsModel.IsApplied(4, LevelsWorlds::simple));
+}
+
+// Level 6 carries the wheel: it lays out without overlaps, and its spin stops and pays.
+TEST_F(GameLevelSceneRun, TheWheelOfLevelSixSpinsInTheWinDialog) {
+    OpenLevel("en", 6);
+    harness.Advance(2);
+    ASSERT_TRUE(PlaySolution(6));
+    harness.AdvanceSeconds(3);  // the strip's effects have ended
+    auto* wheel = harness.scene().FindObjectOfType<FortunaWheelUI>();
+    ASSERT_NE(wheel, nullptr);
+    const auto* dialog = UI().WinDialog()->GetComponent<RectTransform>();
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        harness.input().SetScreenSize(screen);
+        harness.Advance(1);
+        EXPECT_EQ(test::LayoutCheck::Report({dialog}, {"Wheel"}), "") << screen.x << "x" << screen.y;
+    }
+    harness.input().SetScreenSize({1920, 1080});
+    harness.Advance(1);
+    const int before = Model().Coins.Value();
+    Click(wheel->ClaimButton());
+    EXPECT_TRUE(wheel->IsTurning());
+    EXPECT_GT(Model().Coins.Value(), before);
+    ASSERT_TRUE(harness.AdvanceUntil([wheel] { return !wheel->IsTurning(); }, 30 * 60));
+    EXPECT_TRUE(wheel->SpinByAds()->gameObject().ActiveSelf());
+}
+
 class HintRun : public GameLevelSceneRun {
 protected:
     void OpenHintLevel() {

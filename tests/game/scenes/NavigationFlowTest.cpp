@@ -25,6 +25,9 @@
 #include "engine/di/DiContainer.h"
 #include "tests/game/progress/TestDir.h"
 #include "tests/game/scenes/LayoutCheck.h"
+#include "game/navigation/LobbyUI.h"
+#include "game/rewards/RewardedDayUI.h"
+#include "game/rewards/SevemDayPanelUI.h"
 
 namespace lh {
 namespace {
@@ -127,6 +130,35 @@ TEST_F(NavigationFlow, TheLobbyAndTheSettingsHaveNoOverlapsAtCommonAspects) {
         EXPECT_EQ(test::LayoutCheck::Report({view->GetComponent<RectTransform>()}), "")
             << "settings " << screen.x << "x" << screen.y;
     }
+}
+
+// A player with four solved levels finds the day's card in the lobby: the panel slides in,
+// lays out without overlaps at 16:9, 4:3 and 21:9, and the claim shows in the coins counter at
+// once; the next visit of the day shows no panel.
+TEST_F(NavigationFlow, TheDailyCardIsClaimedInTheLobby) {
+    for (int level = 1; level <= 4; ++level)
+        Model().SolvedLevels.AddLevel({LevelsWorlds::simple, level, 3, 50}, 0);
+    Load(GameApplication::FirstScene);
+    harness.AdvanceSeconds(1.6f);
+    auto* panel = harness.scene().FindObjectOfType<SevemDayPanelUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsShown());
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        harness.input().SetScreenSize(screen);
+        harness.Advance(1);
+        EXPECT_EQ(test::LayoutCheck::Report({panel->Panel()}), "") << screen.x << "x" << screen.y;
+    }
+    harness.input().SetScreenSize({1920, 1080});
+    harness.Advance(1);
+    const int coins = Model().Coins.Value();
+    ClickAt(panel->Days()[0]->ClaimButton()->GetComponent<RectTransform>()->CanvasRect().Center());
+    EXPECT_EQ(Model().Coins.Value(), coins + 50);
+    EXPECT_EQ(harness.scene().FindObjectOfType<LobbyUI>()->PlayerCoins(), std::to_string(coins + 50));
+    harness.AdvanceSeconds(2);
+    EXPECT_FALSE(panel->Panel()->gameObject().ActiveSelf());
+    Load(GameApplication::FirstScene);
+    harness.AdvanceSeconds(1.6f);
+    EXPECT_FALSE(harness.scene().FindObjectOfType<SevemDayPanelUI>()->IsShown());
 }
 
 TEST_F(NavigationFlow, ThePlayersGameHasNoDeveloperPanel) {
