@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A newcomer's walk in a real window of a given size (under its own Xvfb of that size): the
-# lobby, its settings closed with Escape, the world map, the first world's level slider, level 4
-# won by a bridge drawn with the mouse and the arrow key held, the win dialog with the offer of
+# lobby with the first daily reward claimed, its settings closed with Escape, the world map, the first world's level slider, level 5
+# won by a ramp drawn with the mouse and the arrow key held, the win dialog with the offer of
 # the next world, home to the slider, back through the map to the lobby and Quit (answered with Enter). The
-# player arrives having won levels 1-3 with two stars each (their progress is played headless
+# player arrives having won levels 1-4 with two stars each (their progress is played headless
 # with the shipped solutions, then its stars lowered), so the offer still counts towards its
 # threshold. Every screen is kept as a screenshot and checked by a colour only it shows.
 # Exit 0 on success, 1 on failure, 77 when the tools are missing.
@@ -20,8 +20,9 @@ lh_prepare "$BIN" "$OUT" newcomer
 command -v jq >/dev/null 2>&1 || skip "jq is not installed"
 . "$(dirname "$0")/canvas-window.sh"
 
-# The progress a player brings: levels 1-3 of the first world won, two stars each.
-for level in 1 2 3; do
+# The progress a player brings: levels 1-4 of the first world won, two stars each (level 4
+# carries a gift, which would take the offer's place).
+for level in 1 2 3 4; do
     "$BIN" play --world simple --level "$level" --input "$ROOT/tests/solutions/level0$level.json" \
         --seconds 30 --data-dir "$DATA" --log-level warning --report "$DATA/report.json" ||
         fail "level $level's solution did not play"
@@ -29,7 +30,7 @@ for level in 1 2 3; do
 done
 "$BIN" save export "$DATA/progress.json" --data-dir "$DATA" --log-level warning >/dev/null ||
     fail "save export failed"
-jq '.SolvedLevels.SolvedLevels |= map(.Stars = 2) | .GoldStars._defaultValue = 6' \
+jq '.SolvedLevels.SolvedLevels |= map(.Stars = 2) | .GoldStars._defaultValue = 8' \
     "$DATA/progress.json" >"$DATA/fewer-stars.json" || fail "jq could not lower the stars"
 "$BIN" save import "$DATA/fewer-stars.json" --data-dir "$DATA" --log-level warning >/dev/null ||
     fail "save import failed"
@@ -51,6 +52,11 @@ click 1210 275 # the consent form of a first start: Accept
 sleep 0.9
 shot lobby
 expect_color lobby 680 630 2E9E5B # the play button
+expect_color lobby 240 102 2E9E5B # the first daily reward's Claim button
+click 240 102
+sleep 2
+shot claimed
+has_color claimed 240 102 2E9E5B && fail "the daily rewards panel is still open after the claim"
 click 1815 975                    # settings
 sleep 0.9
 shot settings
@@ -67,26 +73,28 @@ click 360 480                       # the first world's card
 sleep 1
 shot levels
 expect_color levels 450 1050 6CC58F # the first world's colour
-click 1245 660                      # level 4, the first one not yet won
+click 1530 660                      # level 5, the first one not yet won
 sleep 2
-shot level4
-expect_color level4 450 700 CDEBF7 # the level's sky
+shot level5
+expect_color level5 450 700 CDEBF7 # the level's sky
 
-# One long bridge over both pits, drawn at about 10 units a second, then the truck driven left.
-xdotool mousemove --window "$WID" "$(wx "$(cx -6.15)")" "$(wy "$(cy -4.05)")" mousedown 1
+# A ramp from the stone on the low ground up into the notch at the plateau's edge, drawn at about
+# 10 units a second, then the truck driven left down it.
+xdotool mousemove --window "$WID" "$(wx "$(cx -5.25)")" "$(wy "$(cy -3.75)")" mousedown 1
 sleep 0.1
-for i in $(seq 1 60); do
-    x=$(awk -v i="$i" 'BEGIN { print -6.15 + 11.3 * i / 60 }')
-    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -4.05)")"
+for i in $(seq 1 45); do
+    x=$(awk -v i="$i" 'BEGIN { print -5.25 + 6.85 * i / 45 }')
+    y=$(awk -v i="$i" 'BEGIN { print -3.75 + 2.75 * i / 45 }')
+    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy "$y")")"
     sleep 0.017
 done
 sleep 0.1
 xdotool mouseup 1
-sleep 1
-shot bridge
+sleep 0.5
+shot ramp
 xdotool windowfocus "$WID" 2>/dev/null
 xdotool keydown Left
-sleep 3.85
+sleep 3.6
 xdotool keyup Left
 for _ in $(seq 20); do
     sleep 0.5
