@@ -16,7 +16,7 @@ public:
     float minX = -1e9f;
     float maxX = 1e9f;
     // Height of the camera above the vehicle's root.
-    float heightAbove = 2;
+    float heightAbove = 0.5f;
     // How far ahead of the vehicle, per unit of its speed.
     float lookAhead = 0.6f;
     // Fraction of the distance to the goal closed per second (capped at the whole).
