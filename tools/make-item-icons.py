@@ -5,8 +5,9 @@ Every item of the parts catalogue (settings/VehicleConstructorSettings.json) get
 with a transparent background, written where the item's "IconTemplate" points:
 - a part: the sprites of its garage template (the selection highlight left out), all parts of one
   group drawn at the same scale so that a long frame looks longer than a short one;
-- a sticker: the sticker's prefab on a piece of the truck's orange panel ("Empty": the bare panel
-  with a crossed-out circle);
+- a frame: the same, with a pale wheel on each wheel socket;
+- a sticker: the sticker's prefab on the base cabin, where the truck carries it ("Empty": a
+  crossed-out circle there);
 - a cargo: the cargo's prefab.
 Shapes follow the game's sprite renderer (rectangles, rounded rectangles, circles, triangles,
 stars, polygons, each with its outline), so a picture looks like the part in the garage.
@@ -25,8 +26,8 @@ IM = "/usr/bin/convert"
 SIZE = 256
 # The widest item of a group fills this share of the picture.
 FILL = 0.86
-INK = "#1E2126"
-PANEL = "#F28C28"
+# Stickers are shown on the base cabin, where the truck carries them.
+BASE_CABIN = "CabineType1"
 
 
 def load(resource):
@@ -137,29 +138,40 @@ def render(sprites, path, units_per_picture):
             continue
         points = " ".join("%.2f,%.2f" % to_px(p) for p in poly)
         width = sprite.get("outlineWidth", 0) * scale * k
-        stroke = ["-stroke", hex_color(sprite.get("outlineColor", INK)), "-strokewidth", "%.2f" % width] \
+        stroke = ["-stroke", hex_color(sprite.get("outlineColor", "#000000")), "-strokewidth", "%.2f" % width] \
             if width > 0 else ["-stroke", "none"]
         args += ["-fill", hex_color(sprite.get("color", "#FFFFFF"))] + stroke + ["-draw", "polygon " + points]
     os.makedirs(os.path.dirname(path), exist_ok=True)
     subprocess.run(args + ["PNG32:" + path], check=True)
 
 
-def panel_with(sticker):
-    """A piece of the truck's panel, the sticker on it (none for an empty sticker)."""
-    panel = {"name": "Panel", "components": [{"type": "SpriteRenderer", "shape": "RoundedRectangle", "size": [1.6, 1.1],
-                                               "cornerRadius": 0.14, "color": PANEL, "outlineColor": INK,
-                                               "outlineWidth": 0.05, "sortingOrder": 0}]}
-    if sticker:
-        panel["children"] = [sticker]
-    else:
-        panel["children"] = [
-            {"name": "Ring", "components": [{"type": "SpriteRenderer", "shape": "Circle", "size": [0.7, 0.7],
-                                              "color": "#00000000", "outlineColor": INK, "outlineWidth": 0.07,
-                                              "sortingOrder": 1}]},
+def on_cabin(cabin, sticker):
+    """The base cabin with the sticker where the truck carries it, on the cabin's middle; an empty
+    sticker shows a crossed-out circle there."""
+    if not sticker:
+        sticker = {"name": "None", "children": [
+            {"name": "Ring", "components": [{"type": "SpriteRenderer", "shape": "Circle", "size": [0.56, 0.56],
+                                              "color": "#00000000", "outlineColor": "#FFFFFF", "outlineWidth": 0.07,
+                                              "sortingOrder": 20}]},
             {"name": "Slash", "rotation": 45,
-             "components": [{"type": "SpriteRenderer", "shape": "Rectangle", "size": [0.07, 0.7], "color": INK,
-                             "sortingOrder": 1}]}]
-    return panel
+             "components": [{"type": "SpriteRenderer", "shape": "Rectangle", "size": [0.07, 0.56],
+                             "color": "#FFFFFF", "sortingOrder": 20}]}]}
+    return {"name": "Cabin", "children": [cabin, dict(sticker, position=[0, 0])]}
+
+
+def with_wheel_places(frame, sockets):
+    """The frame with a pale wheel on each of its wheel sockets, so its wheel count shows."""
+    places = [{"name": "Place", "position": s.get("position", [0, 0]),
+               "components": [{"type": "SpriteRenderer", "shape": "Circle", "size": [1.0, 1.0], "color": "#FFFFFF33",
+                               "outlineColor": "#FFFFFF99", "outlineWidth": 0.04, "sortingOrder": 0}]}
+              for s in sockets]
+    return {"name": "Frame", "children": [frame] + places}
+
+
+def wheel_sockets(prefab):
+    return [c for c in prefab.get("children", [])
+            if any(k.get("type") == "VehiclePartSocket" and k.get("partType") == "Wheel"
+                   for k in c.get("components", []))]
 
 
 def main():
@@ -182,10 +194,13 @@ def main():
                 continue
             name, kind = item["Name"], group["PartType"]
             if kind == "Sticker":
-                tree = panel_with(skins.get((kind, name)))
-                sprites = sprites_of(tree)
+                cabin, selected = garage[BASE_CABIN]
+                sprites = sprites_of(on_cabin(cabin, skins.get((kind, name))), skip=(selected, "Connector"))
             elif kind == "Cargo":
                 sprites = sprites_of(skins[(kind, name)])
+            elif kind == "Frame":
+                prefab, selected = garage[name]
+                sprites = sprites_of(with_wheel_places(prefab, wheel_sockets(prefab)), skip=(selected,))
             else:
                 prefab, selected = garage[name]
                 sprites = sprites_of(prefab, skip=(selected,))
