@@ -3,6 +3,8 @@
 // Back; and every frame of the catalogue, with every wheel and every cabin, up the first ramp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -237,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      Blueprint("Frame2wSoft", "CabineType1", {"WheelType1", ""}), 1, true},
                       IncompleteCase{"NoCabinNoEngine",
                                      Blueprint("Frame2wSoft", "", {"WheelType1", "WheelType1"}), 2, false},
-                      IncompleteCase{"NoWheels", Blueprint("Frame2wSoft", "CabineType1", {"", ""}), 0,
-                                     false}),
+                      IncompleteCase{"NoWheels", Blueprint("Frame2wSoft", "CabineType1", {"", ""}), 0, false},
+                      // A damaged text builds the bare root: nothing to drive, nothing broken.
+                      IncompleteCase{"DamagedText", R"({"ConnectionModels":[{"Owner)", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VehicleDriveSceneTest, WithoutAPlaceholderTheVehicleStaysWhereItsRootTemplatePutsIt) {
@@ -248,6 +252,33 @@ TEST_F(VehicleDriveSceneTest, WithoutAPlaceholderTheVehicleStaysWhereItsRootTemp
     harness.Advance(1);
     ASSERT_NE(Vehicle(), nullptr);
     EXPECT_EQ(Vehicle()->transform().Position(), (Vec3{0, 0, 0}));
+}
+
+// The camera follows the truck along the track and stops where the track ends.
+TEST_F(VehicleDriveSceneTest, TheCameraKeepsTheTruckInViewAndTheViewOnTheTrack) {
+    Drive(GarageModel::BaseVehicleAssembler);
+    const Camera* camera = Camera::Main(scene());
+    ASSERT_NE(camera, nullptr);
+    const float halfWidth = camera->WorldBounds().w / 2;
+    for (const bool right : {true, false}) {
+        const char* button = right ? "MoveRight" : "MoveLeft";
+        Press(button);
+        float farthest = 0, leftmost = 1e9f;
+        harness.AdvanceUntil(
+            [&] {
+                const float cameraX = camera->transform().Position().x;
+                farthest = std::max(farthest, std::abs(Body().Position().x - cameraX));
+                leftmost = std::min(leftmost, cameraX);
+                return false;
+            },
+            (right ? 4 : 16) * 60);
+        Release(button);
+        // Never near the picture's edges.
+        EXPECT_LT(farthest, 0.6f * halfWidth) << button;
+    }
+    // Driven left to the track's end: the view stops at the track's left end.
+    EXPECT_LT(Body().Position().x, VehicleDriveScene::CameraMinX);
+    EXPECT_NEAR(camera->transform().Position().x, VehicleDriveScene::CameraMinX, 0.05f);
 }
 
 // Restart builds the blueprint again at the start; Back (or Escape) goes to the garage.
