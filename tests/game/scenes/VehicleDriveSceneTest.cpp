@@ -13,6 +13,7 @@
 #include "engine/base/Str.h"
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
 #include "engine/render/Camera.h"
@@ -344,10 +345,22 @@ TEST_F(VehicleDriveSceneTest, EveryFrameWheelAndCabinClimbsTheFirstRamp) {
             for (const std::string& cabin : names(PartType::Cabin)) {
                 SCOPED_TRACE(Cat(frame, " / ", wheel, " / ", cabin));
                 Drive(Blueprint(frame, cabin, std::vector<std::string>(sockets, wheel)));
+                // The ramp's top: its highest points, from the first one on.
+                const GameObject* ramp = scene().Find("FirstRamp");
+                ASSERT_NE(ramp, nullptr);
+                float top = -1e9f, flatFrom = 1e9f;
+                for (const Vec2 p : ramp->GetComponent<PolygonCollider2D>()->Path()) top = std::max(top, p.y);
+                for (const Vec2 p : ramp->GetComponent<PolygonCollider2D>()->Path())
+                    if (p.y > top - 1e-3f) flatFrom = std::min(flatFrom, p.x);
+                const Vec3 at = ramp->transform().Position();
+                top += at.y;
+                flatFrom += at.x;
                 Press("MoveRight");
-                // Onto the ramp's top: its flat begins 11 units right of the start, 1.5 up.
+                // On the top, past its edge, within six seconds (the root rides about two units
+                // above the ground it stands on).
                 const bool up = harness.AdvanceUntil(
-                    [&] { return Body().Position().x > 12.5f && Body().Position().y > 3.0f; }, 6 * 60);
+                    [&] { return Body().Position().x > flatFrom + 1.5f && Body().Position().y > top + 1.5f; },
+                    6 * 60);
                 EXPECT_TRUE(up) << "at " << Body().Position().x << ", " << Body().Position().y;
                 EXPECT_LT(std::abs(Body().Rotation()), 30.0f);
                 Release("MoveRight");
