@@ -19,7 +19,9 @@ void DriveCamera::LateUpdate() {
     const float ahead = body ? body->Velocity().x * lookAhead : 0;
     const Vec3 camera = transform().Position();
     const Vec3 goal{std::clamp(at.x + ahead, minX, maxX), at.y + heightAbove, camera.z};
-    transform().SetPosition(camera + (goal - camera) * std::clamp(time().DeltaTime() * speed, 0.0f, 1.0f));
+    const float t = _placed ? std::clamp(time().DeltaTime() * speed, 0.0f, 1.0f) : 1.0f;
+    transform().SetPosition(camera + (goal - camera) * t);
+    _placed = true;
 }
 
 }  // namespace lh

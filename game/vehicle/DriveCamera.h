@@ -1,6 +1,6 @@
 #pragma once
-// The test drive's camera: glides after the driven vehicle, a little ahead of it in the direction
-// it travels, and stays over the track between minX and maxX.
+// The test drive's camera: starts over the driven vehicle, then glides after it, a little ahead of
+// it in the direction it travels, and stays over the track between minX and maxX.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -24,6 +24,10 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // Set once the camera has been put over the vehicle.
+    bool _placed = false;
 };
 
 }  // namespace lh

@@ -255,11 +255,14 @@ TEST_F(VehicleDriveSceneTest, WithoutAPlaceholderTheVehicleStaysWhereItsRootTemp
     EXPECT_EQ(Vehicle()->transform().Position(), (Vec3{0, 0, 0}));
 }
 
-// The camera follows the truck along the track and stops where the track ends.
+// The camera starts over the truck, follows it along the track and stops where the track ends.
 TEST_F(VehicleDriveSceneTest, TheCameraKeepsTheTruckInViewAndTheViewOnTheTrack) {
     Drive(GarageModel::BaseVehicleAssembler);
     const Camera* camera = Camera::Main(scene());
     ASSERT_NE(camera, nullptr);
+    // Over the truck from the start, with no glide in from elsewhere.
+    EXPECT_NEAR(camera->transform().Position().x, Body().Position().x, 0.1f);
+    EXPECT_GT(camera->transform().Position().y, Body().Position().y);
     const float halfWidth = camera->WorldBounds().w / 2;
     for (const bool right : {true, false}) {
         const char* button = right ? "MoveRight" : "MoveLeft";
