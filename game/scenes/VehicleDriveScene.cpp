@@ -36,7 +36,8 @@ void BuildTrack(Scene& scene) {
         Log::Error("VehicleDriveScene: the test track cannot be built");
 }
 
-// The drive buttons at the band's sides, Back and Restart in its middle, the title at the top.
+// The drive buttons at the ends of the band at the bottom, Back and Restart in its middle, the
+// title at the top.
 InGameScreen* BuildScreen(Scene& scene, Transform& canvas) {
     const Widgets kit(scene, WidgetStyle::Level());
     GameObject* root = scene.CreateGameObject("InGameScreen", &canvas);
@@ -44,12 +45,14 @@ InGameScreen* BuildScreen(Scene& scene, Transform& canvas) {
     auto* screen = root->AddComponent<InGameScreen>();
     auto* move = root->AddComponent<VehicleMoveInput>();
 
-    RectTransform* band = kit.AddRect("MenuBand", root->transform(), {0.5f, 0}, {0, 0}, {1920, kBandHeight});
+    // The band spans the whole width, whatever the window's shape.
+    RectTransform* band = kit.AddRect("MenuBand", root->transform(), {0.5f, 0}, {0, 0}, {0, kBandHeight});
+    band->SetAnchors({0, 0}, {1, 0});
     kit.AddImage(band, kit.style.band, ImageShape::Rect)->raycastTarget = false;
-    Button* left = kit.AddButton("MoveLeft", root->transform(), {0, 0}, {24, 14}, {260, 142}, "◀");
+    Button* left = kit.AddButton("MoveLeft", band->transform(), {0, 0}, {24, 14}, {260, 142}, "◀");
     left->OnPress.Add([move] { move->LeftDown(); });
     left->OnRelease.Add([move] { move->LeftUp(); });
-    Button* right = kit.AddButton("MoveRight", root->transform(), {1, 0}, {-24, 14}, {260, 142}, "▶");
+    Button* right = kit.AddButton("MoveRight", band->transform(), {1, 0}, {-24, 14}, {260, 142}, "▶");
     right->OnPress.Add([move] { move->RightDown(); });
     right->OnRelease.Add([move] { move->RightUp(); });
 

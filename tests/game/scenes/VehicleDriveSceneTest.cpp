@@ -38,6 +38,7 @@
 #include "game/vehicle/PlayLevelManager.h"
 #include "game/vehicle/PlayLevelVehicle.h"
 #include "tests/game/progress/TestDir.h"
+#include "tests/game/scenes/LayoutCheck.h"
 
 using namespace lh;
 
@@ -155,6 +156,23 @@ TEST_F(VehicleDriveSceneTest, BuildsTheCurrentBlueprintWhereThePlaceholderStood)
     harness.AdvanceSeconds(1.5f);
     EXPECT_LT(std::abs(Body().Velocity().y), 0.05f);
     EXPECT_LT(std::abs(Body().Rotation()), 3.0f);
+}
+
+// The drive screen keeps its controls apart and on the screen in windows of 16:9, 4:3 and 21:9.
+TEST_F(VehicleDriveSceneTest, TheScreenHasNoOverlapsAtCommonAspects) {
+    Drive(GarageModel::BaseVehicleAssembler);
+    const auto* screen = scene().Find("InGameScreen")->GetComponent<RectTransform>();
+    for (const Vec2 size : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2520, 1080}}) {
+        harness.input().SetScreenSize(size);
+        harness.Advance(1);
+        EXPECT_EQ(test::LayoutCheck::Report({screen}), "") << size.x << "x" << size.y;
+        // The drive buttons sit in the corners, where the thumbs are.
+        const Rect canvas = screen->CanvasRect();
+        const Rect left = scene().Find("MoveLeft")->GetComponent<RectTransform>()->CanvasRect();
+        const Rect right = scene().Find("MoveRight")->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_LT(left.x - canvas.x, 60.0f) << size.x;
+        EXPECT_LT(canvas.x + canvas.w - (right.x + right.w), 60.0f) << size.x;
+    }
 }
 
 // Holding a drive button or an arrow key sets the target speed to plus or minus the top speed and
