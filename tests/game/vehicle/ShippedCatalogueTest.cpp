@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
-#include "engine/render/Texture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Prefab.h"
 #include "engine/resources/Settings.h"
 #include "game/constructor/Builder.h"
 #include "game/constructor/PartSocketsSystem.h"
@@ -160,11 +161,15 @@ TEST(ShippedCatalogueTest, EverySkinHasItsTemplateAndEveryItemItsOwnPicture) {
                 }
                 EXPECT_FALSE(item.IsDraggable);
             }
-            std::string png;
-            ASSERT_TRUE(v.resources.LoadText(item.IconTemplate, png));
-            const Texture picture = Texture::FromPng(std::vector<uint8_t>(png.begin(), png.end()));
-            EXPECT_FALSE(picture.Empty());
-            EXPECT_TRUE(pictures.insert(png).second) << "the same picture as another item";
+            // The picture: a template of sprites, other than every other item's.
+            std::string text;
+            ASSERT_TRUE(v.resources.LoadText(item.IconTemplate, text));
+            EXPECT_TRUE(pictures.insert(text).second) << "the same picture as another item";
+            std::shared_ptr<const Prefab> picture = v.resources.LoadPrefab(item.IconTemplate);
+            ASSERT_NE(picture, nullptr);
+            GameObject* shown = Instantiate(*picture, v.harness.scene());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_GE(shown->GetComponentsInChildren<SpriteRenderer>().size(), 2u);
         }
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
 }
