@@ -27,10 +27,6 @@ void PlayLevelManager::Construct(PhysicsVehicleBuilder* vehicleBuilder, InGameSc
     _sceneLoader = sceneLoader;
 }
 
-void PlayLevelManager::SetPlaceholderVehicle(PlayLevelVehicle* placeholder) {
-    _placeholderVehicle = placeholder;
-}
-
 PlayLevelVehicle* PlayLevelManager::Vehicle() const {
     return _vehicle.Get();
 }

@@ -25,9 +25,6 @@ public:
     // Hands in the collaborators (the scene's installer does); they must outlive the component.
     void Construct(PhysicsVehicleBuilder* vehicleBuilder, InGameScreen* inGameScreen,
                    PlayerGameModel* playerGameModel, ISceneLoader* sceneLoader);
-    // The vehicle is built where this placeholder stands (found in the scene when unset).
-    void SetPlaceholderVehicle(PlayLevelVehicle* placeholder);
-
     // The built vehicle; null before the first update.
     PlayLevelVehicle* Vehicle() const;
     ITorque* Torque() const { return _vehicle ? _torque : nullptr; }
@@ -48,6 +45,7 @@ private:
     Ref<InGameScreen> _inGameScreen;
     PlayerGameModel* _playerGameModel = nullptr;
     ISceneLoader* _sceneLoader = nullptr;
+    // Where the vehicle is built: the scene's first PlayLevelVehicle when the manager starts.
     Ref<PlayLevelVehicle> _placeholderVehicle;
     Ref<PlayLevelVehicle> _vehicle;
     ITorque* _torque = nullptr;
