@@ -19,12 +19,6 @@ lh_find_window
 sleep 1.5 # the truck settles on the road
 lh_accept_consent # the first start asks for consent over the scene
 import -window root "$START" || fail "import could not grab the screen"
-xdotool keydown --window "$WID" Right
-sleep 3
-import -window root "$DRIVING" || fail "import could not grab the screen"
-xdotool keyup --window "$WID" Right
-kill -0 "$APP_PID" 2>/dev/null || fail "the program died during the drive"
-
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 # Number of pixels in a window rectangle (x y w h) close to an RGB colour.
 count() {
@@ -34,23 +28,32 @@ count() {
             dr = $3 - r; dg = $4 - g; db = $5 - b
             if (dr * dr + dg * dg + db * db < 1200) n++ } END { print n + 0 }'
 }
-for shot in "$START" "$DRIVING"; do
-    COLORS=$(identify -format '%k' "$shot")
-    [ "${COLORS:-0}" -gt 50 ] || fail "the screenshot looks blank ($COLORS colours): $shot"
-done
+COLORS=$(identify -format '%k' "$START")
+[ "${COLORS:-0}" -gt 50 ] || fail "the screenshot looks blank ($COLORS colours): $START"
 # The base truck's red cabin (#D9483B) in the middle third of the window, at the start and while
 # driving: the camera keeps the truck in view.
-for shot in "$START" "$DRIVING"; do
-    CABIN=$(count "$shot" $((WIDTH / 3)) $((HEIGHT / 4)) $((WIDTH / 3)) $((HEIGHT / 2)) 217 72 59)
-    [ "${CABIN:-0}" -gt 200 ] || fail "no truck cabin in the middle of $shot ($CABIN pixels)"
-done
+CABIN=$(count "$START" $((WIDTH / 3)) $((HEIGHT / 4)) $((WIDTH / 3)) $((HEIGHT / 2)) 217 72 59)
+[ "${CABIN:-0}" -gt 200 ] || fail "no truck cabin in the middle of $START ($CABIN pixels)"
 # The two yellow bumps left of the start are in the left half of the picture at the start and
-# left behind, out of it, after three seconds of driving right.
+# left behind, out of it, after about three seconds of driving right (up to eight on a busy machine).
 bumps() { count "$1" 0 0 $((WIDTH / 2)) "$HEIGHT" 242 178 51; }
 AT_START=$(bumps "$START")
-DRIVEN=$(bumps "$DRIVING")
 [ "${AT_START:-0}" -gt 300 ] || fail "no bumps left of the start in $START ($AT_START pixels)"
+xdotool keydown --window "$WID" Right
+sleep 2
+for _ in $(seq 6); do
+    sleep 1
+    import -window root "$DRIVING" || fail "import could not grab the screen"
+    DRIVEN=$(bumps "$DRIVING")
+    [ "${DRIVEN:-0}" -lt 20 ] && break
+done
+xdotool keyup --window "$WID" Right
+kill -0 "$APP_PID" 2>/dev/null || fail "the program died during the drive"
 [ "${DRIVEN:-0}" -lt 20 ] || fail "the view did not follow the truck ($DRIVEN bump pixels left)"
+COLORS=$(identify -format '%k' "$DRIVING")
+[ "${COLORS:-0}" -gt 50 ] || fail "the screenshot looks blank ($COLORS colours): $DRIVING"
+CABIN=$(count "$DRIVING" $((WIDTH / 3)) $((HEIGHT / 4)) $((WIDTH / 3)) $((HEIGHT / 2)) 217 72 59)
+[ "${CABIN:-0}" -gt 200 ] || fail "no truck cabin in the middle of $DRIVING ($CABIN pixels)"
 
 lh_close_app
 echo "OK: $START $DRIVING (cabin $CABIN, bumps $AT_START -> $DRIVEN)"
