@@ -25,6 +25,7 @@
 #include "game/scenes/GameComponents.h"
 #include "game/scenes/EditorScene.h"
 #include "game/scenes/GameLevelScene.h"
+#include "game/scenes/VehicleDriveScene.h"
 
 namespace lh {
 
@@ -107,6 +108,8 @@ void GameServices::RegisterScenes(Engine& engine, bool editHints) {
     engine.scenes().Register(SceneNames::EditorScene, [container, levelFile](Scene& scene) {
         EditorScene::Build(scene, container, levelFile);
     });
+    engine.scenes().Register(VehicleDriveScene::Name,
+                             [container](Scene& scene) { VehicleDriveScene::Build(scene, container); });
 }
 
 void GameServices::Stop(Engine& engine) {

@@ -37,8 +37,9 @@ public:
     // player model, binds everything and hands the engine its resources and registry. False
     // (logged) when the game's content cannot be loaded.
     bool Start(Engine& engine, const std::string& dataDirectory);
-    // Registers the scenes this module builds: "GameLevelScene" and the level editor
-    // "EditorScene", whose level file lives in the data directory.
+    // Registers the scenes this module builds: "GameLevelScene", the test drive
+    // "VehicleDriveScene" and the level editor "EditorScene", whose level file lives in the data
+    // directory.
     // `editHints` builds the level scene in the hint-authoring mode.
     void RegisterScenes(Engine& engine, bool editHints = false);
     static constexpr const char* EditorLevelFileName = "editor-level.json";

@@ -5,10 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
 #include "game/constructor/IPartSocketsSystem.h"
 #include "game/constructor/IVehiclePart.h"
 #include "game/constructor/IVehiclePartFactory.h"
 #include "game/constructor/VehicleAssemblyModel.h"
+#include "game/constructor/VehiclePartFactory.h"
 #include "game/constructor/VehiclePartConnector.h"
 #include "game/constructor/VehiclePartSocket.h"
 #include "game/vehicle/PlayLevelVehicle.h"
@@ -24,6 +26,15 @@ void RegisterSockets(IPartSocketsSystem& registry, const IVehiclePart& part) {
 }
 
 }  // namespace
+
+void PhysicsVehicleBuilder::Bind(DiContainer& c, const VehiclePartsFactorySettings& settings, Scene& scene) {
+    c.BindSingle<VehiclePartFactory>([&settings, &scene](DiContainer&) {
+         return std::make_shared<VehiclePartFactory>(settings, scene);
+     }).As<IVehiclePartFactory>();
+    c.BindSingle<PhysicsVehicleBuilder>([](DiContainer& d) {
+        return std::make_shared<PhysicsVehicleBuilder>(*d.Resolve<IVehiclePartFactory>());
+    });
+}
 
 PhysicsVehicleBuilder::PhysicsVehicleBuilder(IVehiclePartFactory& partsFactory)
     : _partsFactory(partsFactory) {}

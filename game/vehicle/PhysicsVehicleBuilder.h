@@ -5,8 +5,11 @@
 
 namespace lh {
 
+class DiContainer;
 class IVehiclePartFactory;
 class PlayLevelVehicle;
+class Scene;
+struct VehiclePartsFactorySettings;
 
 class PhysicsVehicleBuilder {
 public:
@@ -17,6 +20,11 @@ public:
     // the catalogue has no physical root. Entries whose part cannot be made are skipped, parts
     // with no socket of their kind left stay loose and unparented.
     PlayLevelVehicle* BuildVehicle(const std::string& vehicleAssemblyJson);
+
+    // Binds what a scene that drives vehicles needs: the part factory of the scene (also as
+    // IVehiclePartFactory) and a builder over it, both single instances. The settings and the
+    // scene must outlive the container.
+    static void Bind(DiContainer& container, const VehiclePartsFactorySettings& settings, Scene& scene);
 
 private:
     IVehiclePartFactory& _partsFactory;

@@ -11,7 +11,6 @@
 #include "game/ads/IRewarded.h"
 #include "game/base/ISceneLoader.h"
 #include "game/constructor/ContentUISettings.h"
-#include "game/constructor/VehiclePartFactory.h"
 #include "game/constructor/VehiclePartsFactorySettings.h"
 #include "game/drawing/DrawMagnifierController.h"
 #include "game/level/LevelsSettings.h"
@@ -46,12 +45,7 @@ void PlaySceneSystemsInstaller::operator()(DiContainer& c) const {
         return;
     }
 
-    c.BindSingle<VehiclePartFactory>([partsSettings, &scene](DiContainer&) {
-         return std::make_shared<VehiclePartFactory>(*partsSettings, scene);
-     }).As<IVehiclePartFactory>();
-    c.BindSingle<PhysicsVehicleBuilder>([](DiContainer& d) {
-        return std::make_shared<PhysicsVehicleBuilder>(*d.Resolve<IVehiclePartFactory>());
-    });
+    PhysicsVehicleBuilder::Bind(c, *partsSettings, scene);
     c.BindSingle<PlayLevelBuilder>([levelsSettings, resources, &scene](DiContainer&) {
         return std::make_shared<PlayLevelBuilder>(*levelsSettings, *resources, scene);
     });

@@ -117,12 +117,13 @@ std::vector<GapCase> GapCases() {
     return out;
 }
 
-// Other ways a player draws the same line, for the base truck, the heaviest and the fastest
-// short one.
+// Other ways a player draws the same line, for the base truck, the heaviest, the short one with
+// big wheels and the fastest, lightest one.
 std::vector<GapCase> StrokeCases() {
     const TruckBuild trucks[] = {{"Frame2wSoft", "CabineType1", "WheelType1"},
                                  {"Frame3w", "CabineType2", "WheelType4"},
-                                 {"Frame2wShort", "CabineType2", "WheelType4"}};
+                                 {"Frame2wShort", "CabineType2", "WheelType4"},
+                                 {"Frame2wShort", "CabineType4", "WheelType5"}};
     const StrokeStyle styles[] = {{"FarBeyondTheEdges", 0.6f, 0.13f, false},
                                   {"DrawnHigh", 0.35f, 0.3f, false},
                                   {"DroppedFromHalfAUnit", 0.35f, 0.5f, false},

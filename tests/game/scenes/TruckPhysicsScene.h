@@ -69,8 +69,8 @@ inline std::string TruckText(const TruckBuild& b) {
 inline std::vector<TruckBuild> AllTrucks() {
     std::vector<TruckBuild> out;
     for (const char* f : {"Frame2wSoft", "Frame2wShort", "Frame2wLong", "Frame3w"})
-        for (const char* c : {"CabineType1", "CabineType2", "CabineType3"})
-            for (const char* w : {"WheelType1", "WheelType2", "WheelType3", "WheelType4"})
+        for (const char* c : {"CabineType1", "CabineType2", "CabineType3", "CabineType4"})
+            for (const char* w : {"WheelType1", "WheelType2", "WheelType3", "WheelType4", "WheelType5"})
                 out.push_back({f, c, w});
     return out;
 }
