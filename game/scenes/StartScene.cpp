@@ -126,8 +126,7 @@ RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, fl
 }
 
 // The keys of every action under a heading, in two columns from the top of the panel down.
-// Returns the bottom of the list.
-float AddKeysList(Scene& scene, Transform& panel, float top, const KeyBindings& bindings) {
+void AddKeysList(Scene& scene, Transform& panel, float top, const KeyBindings& bindings) {
     const Widgets kit(scene);
     RectTransform* header = kit.AddRect("KeysTitle", panel, {0.5f, 1}, {0, top}, {760, 56});
     kit.AddLabel(header->transform(), GameText::Get("settings.keys", "Keys"), 44, kit.style.gold);
