@@ -28,6 +28,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # font it draws its texts with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-# The package runs the binary as built; symbols stay in it for crash reports.
-set(CPACK_STRIP_FILES OFF)
+# The debug information stays in the build folder's binary.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
