@@ -37,11 +37,13 @@ void GameUIHandle::Update() {
         DurectionTruck dir;
     } moves[] = {{Key::Left, PadButton::DpadLeft, PadButton::StickLeft, DurectionTruck::left},
                  {Key::Right, PadButton::DpadRight, PadButton::StickRight, DurectionTruck::right}};
+    // In play the controller's left and right drive; over a dialog or the win dialog they move
+    // the focus (PadNavigation), so they are taken only here. The space craft's joystick reads
+    // the stick itself.
+    const GameObject* joystick = JoystickInput();
+    const bool padDrives = !dialogOpen && !WinShown() && !(joystick && joystick->ActiveSelf());
     for (const auto& m : moves) {
-        // In play the controller's left and right drive; over a dialog or the win dialog they
-        // move the focus (PadNavigation), so they are taken only here.
-        const bool padDown =
-            !dialogOpen && !WinShown() && (in.TakePadButtonDown(m.dpad) | in.TakePadButtonDown(m.stick));
+        const bool padDown = padDrives && (in.TakePadButtonDown(m.dpad) | in.TakePadButtonDown(m.stick));
         if (in.GetKeyDown(m.key) || padDown) OnStartMoveButton(static_cast<int>(m.dir));
         if (in.GetKeyUp(m.key) || in.GetPadButtonUp(m.dpad) || in.GetPadButtonUp(m.stick))
             OnStopMoveButton(static_cast<int>(m.dir));
