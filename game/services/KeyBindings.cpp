@@ -107,10 +107,10 @@ std::unordered_map<Key, Key> KeyBindings::KeyMap() const {
 std::string KeyBindings::ToText() const {
     std::string text = "{\n";
     for (size_t i = 0; i < _bindings.size(); ++i) {
-        Json names = Json::array();
-        for (Key k : _bindings[i].keys) names.push_back(KeyName(k));
-        text += Cat("  ", Json(_bindings[i].action).dump(), ": ", names.dump(),
-                    i + 1 < _bindings.size() ? ",\n" : "\n");
+        std::string names;
+        for (Key k : _bindings[i].keys) names += (names.empty() ? "" : ", ") + Json(KeyName(k)).dump();
+        text += Cat("  ", Json(_bindings[i].action).dump(), ": [", names,
+                    i + 1 < _bindings.size() ? "],\n" : "]\n");
     }
     return text + "}\n";
 }
