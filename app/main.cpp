@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     CommonOptions options;
     AddCommonOptions(app, options);
     app.fallthrough();  // common options may also follow a subcommand
+    app.footer(
+        "Environment: LINEHAUL_DATA_DIR (the saved data), LINEHAUL_ASSETS_DIR (the game's assets; by "
+        "default share/linehaul beside the program's folder). Keys are bound in key-bindings.json in the "
+        "data directory.");
     std::string sceneName = lh::GameApplication::FirstScene;
     app.add_option("--scene", sceneName,
                    "Scene to open first (StartScene, EditorScene, or Sandbox and DrawingScene)");
