@@ -21,12 +21,15 @@
 #include "game/ads/LocalConsentSdk.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/PauseDialog.h"
+#include "game/level/play/Truck.h"
 #include "game/level/play/WinDialog.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/scenes/GameApplication.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/services/ConstructorDialogBase.h"
 #include "game/services/KeyBindings.h"
+#include "game/vehicle/ITorque.h"
+#include "game/vehicle/LevelVehicle.h"
 #include "tests/game/progress/TestDir.h"
 
 namespace lh {
@@ -140,6 +143,37 @@ TEST_F(GamepadPlay, ALevelIsDrawnAndDrivenWithThePad) {
         10 * 60))
         << "the cargo did not arrive";
     EXPECT_EQ(Model().SolvedLevels.GetStarsByWorld(LevelsWorlds::simple), 5) << "one line: all five stars";
+}
+
+// A controller unplugged while its stick drives lets the truck stop; one plugged in during the
+// level drives it.
+TEST_F(GamepadPlay, APadUnpluggedWhileDrivingStopsTheTruckAndANewOneDrives) {
+    StartGame();
+    Model().SetCurrentWorld(LevelsWorlds::simple);
+    Model().SetCurrentLevel(1);
+    Load(GameLevelScene::Name);
+    harness.AdvanceSeconds(0.5f);
+    const auto torque = [&] {
+        return Truck::instance(harness.scene())->GetLevelVehicle()->Torque()->Torque();
+    };
+    ASSERT_EQ(torque(), 0);
+    {
+        VirtualPad second;
+        harness.AdvanceSeconds(0.1f);
+        second.SetStick(PadStick::Left, {-1, 0});
+        harness.AdvanceSeconds(0.5f);
+        EXPECT_GT(torque(), 0) << "the stick pushed left drives left";
+    }
+    harness.AdvanceSeconds(0.2f);
+    EXPECT_EQ(torque(), 0) << "unplugged, the truck is let go";
+    EXPECT_EQ(pads.Count(), 1);
+
+    pad.SetButton(PadButton::DpadRight, true);
+    harness.AdvanceSeconds(0.5f);
+    EXPECT_LT(torque(), 0) << "the d-pad of the pad still in drives right";
+    pad.SetButton(PadButton::DpadRight, false);
+    harness.AdvanceSeconds(0.2f);
+    EXPECT_EQ(torque(), 0);
 }
 
 // Start opens the level menu and stops the clock; A on its focused button resumes, and B from a
