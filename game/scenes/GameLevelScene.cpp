@@ -424,6 +424,7 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 1}, panelAt, panelSize);
     parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 1}, panelAt, panelSize);
     parts.picture = shot;
+    parts.nextButton = next;
     parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 1}, {260, -611}, {300, 88}, "▶ x2",
                                                    kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);

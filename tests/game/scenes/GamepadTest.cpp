@@ -143,6 +143,7 @@ TEST_F(GamepadPlay, ALevelIsDrawnAndDrivenWithThePad) {
         10 * 60))
         << "the cargo did not arrive";
     EXPECT_EQ(Model().SolvedLevels.GetStarsByWorld(LevelsWorlds::simple), 5) << "one line: all five stars";
+    EXPECT_EQ(FocusedName(), "Next") << "A plays on";
 }
 
 // A controller unplugged while its stick drives lets the truck stop; one plugged in during the
