@@ -1,6 +1,7 @@
 #include "game/level/play/PauseDialog.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace lh {
 
@@ -16,6 +17,12 @@ void PauseDialog::Show(const DialogArgs& args, DialogCallback closeResult) {
 void PauseDialog::Close(bool isCanceled) {
     Resume();
     ConstructorDialogBase::Close(isCanceled);
+}
+
+void PauseDialog::Update() {
+    ConstructorDialogBase::Update();
+    Input& input = engine().input();
+    if (IsOpen() && TopOpen(scene()) == this && input.TakeKeyDown(Key::Pause)) Close(true);
 }
 
 void PauseDialog::OnDestroy() {

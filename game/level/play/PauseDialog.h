@@ -1,7 +1,7 @@
 #pragma once
 // The level's menu while play is paused (the controller's Start, or the Pause key): game time
-// stands still from the moment it opens until it closes. Its close button resumes; the level
-// screen adds the restart and home buttons, which close it before they leave.
+// stands still from the moment it opens until it closes. Its close button and the Pause key
+// resume; the level screen adds the restart and home buttons, which close it before they leave.
 #include "game/services/ConstructorDialogBase.h"
 
 namespace lh {
@@ -18,6 +18,8 @@ public:
     void Close(bool isCanceled) override;
 
 protected:
+    // The Pause key (Start) resumes as well, when this is the dialog on top.
+    void Update() override;
     // A scene left while paused does not leave the clock stopped.
     void OnDestroy() override;
 

@@ -177,8 +177,8 @@ TEST_F(GamepadPlay, APadUnpluggedWhileDrivingStopsTheTruckAndANewOneDrives) {
     EXPECT_EQ(torque(), 0);
 }
 
-// Start opens the level menu and stops the clock; A on its focused button resumes, and B from a
-// second menu resumes as well.
+// Start opens the level menu and stops the clock; A on its focused button, Start again and B
+// resume; its home button leaves with the clock running.
 TEST_F(GamepadPlay, StartPausesTheLevelAndTheMenuAnswersAAndB) {
     StartGame();
     Model().SetCurrentWorld(LevelsWorlds::simple);
@@ -197,6 +197,12 @@ TEST_F(GamepadPlay, StartPausesTheLevelAndTheMenuAnswersAAndB) {
     EXPECT_FALSE(pause->IsOpen());
     EXPECT_EQ(harness.engine().time().TimeScale(), 1);
     EXPECT_EQ(Active(), GameLevelScene::Name);
+
+    Tap(PadButton::Start);
+    ASSERT_TRUE(pause->IsOpen());
+    Tap(PadButton::Start);
+    EXPECT_FALSE(pause->IsOpen()) << "Start again resumes";
+    EXPECT_EQ(harness.engine().time().TimeScale(), 1);
 
     Tap(PadButton::Start);
     ASSERT_TRUE(pause->IsOpen());
