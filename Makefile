@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 # The fuzz targets, each as target:seed-corpus (a folder in tests/fuzz).
 FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus fuzz_snapshot:snapshot_corpus
 
-.PHONY: deps configure build run test bench asan-test fuzz fuzz-build fuzz-smoke clean format hints
+.PHONY: deps configure build run package install uninstall test bench asan-test fuzz fuzz-build fuzz-smoke clean format hints
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,25 @@ build: configure
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target linehaul
 	$(BUILD)/app/linehaul $(ARGS)
+
+# The Debian package of the game in $(BUILD)/packages (install it with apt install ./FILE.deb).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target linehaul
+	cd $(BUILD) && cpack -G DEB -B packages
+
+# Installs the game under PREFIX (default /usr/local) and keeps the list of what it put there
+# for `make uninstall` (CMake's own install_manifest.txt is rewritten by every package build).
+PREFIX ?= /usr/local
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target linehaul
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+# Removes what the last `make install` put in place.
+uninstall:
+	@test -f $(BUILD)/installed-files.txt || { echo "uninstall: nothing was installed from $(BUILD)"; exit 1; }
+	xargs rm -f < $(BUILD)/installed-files.txt
+	rm -f $(BUILD)/installed-files.txt
 
 # Every CTest test, then the short fuzz runs; the last lines give the verdict of both.
 test: build

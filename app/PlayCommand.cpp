@@ -10,6 +10,7 @@
 #include "app/WorldOption.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
+#include "engine/resources/AssetsDir.h"
 #include "game/scenes/LevelRun.h"
 #include "game/scenes/SolutionMargin.h"
 #include "game/services/Localizator.h"
@@ -47,6 +48,7 @@ bool ParseShot(const std::string& text, LevelShot& out) {
 }
 
 int Play(const PlayArguments& a, const std::filesystem::path& assetsRoot) {
+    if (!AssetsDir::Usable(assetsRoot)) return LevelRun::LevelNotLoaded;
     LevelRunOptions o;
     o.assetsRoot = assetsRoot;
     if (!ParseWorldOption(a.world, o.world)) {

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/resources/AssetsDir.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/DataDirLock.h"
 #include "game/scenes/DrawingScene.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     CommonOptions options;
     AddCommonOptions(app, options);
     app.fallthrough();  // common options may also follow a subcommand
+    app.footer(
+        "Environment: LINEHAUL_DATA_DIR (the saved data), LINEHAUL_ASSETS_DIR (the game's assets; by "
+        "default share/linehaul beside the program's folder). Keys are bound in key-bindings.json in the "
+        "data directory.");
     std::string sceneName = lh::GameApplication::FirstScene;
     app.add_option(
         "--scene", sceneName,
@@ -80,8 +85,9 @@ int main(int argc, char** argv) {
     });
     lh::AddSaveCommand(app, options.dataDir);
     lh::AddAnalyticsCommand(app, options.dataDir);
-    lh::AddPlayCommand(app, options.dataDir, options.lang, LINEHAUL_ASSETS_DIR);
-    lh::AddHintCommand(app, options.dataDir, LINEHAUL_ASSETS_DIR);
+    const std::filesystem::path assets = lh::AssetsDir::Resolve();
+    lh::AddPlayCommand(app, options.dataDir, options.lang, assets);
+    lh::AddHintCommand(app, options.dataDir, assets);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -92,6 +98,7 @@ int main(int argc, char** argv) {
         app.exit(e);  // prints the message
         return 2;
     }
+    if (!lh::AssetsDir::Usable(assets)) return 3;
     const std::string dataDir = lh::DataDir::Prepare(options.dataDir);
     if (dataDir.empty()) return 2;
     // Held for the whole run: the game saves after every change.
@@ -106,8 +113,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time());
     engine.SetService<lh::AudioDevice>(audio.get());
     // Declared after the engine and the device, so it goes first.
-    lh::GameApplication game(
-        engine, {LINEHAUL_ASSETS_DIR, dataDir, options.lang, !noAnalytics, developer, editHints});
+    lh::GameApplication game(engine, {assets, dataDir, options.lang, !noAnalytics, developer, editHints});
     if (!game.Start()) return 3;
     engine.scenes().Register("Sandbox", lh::BuildSandboxScene);
     engine.scenes().Register(lh::DrawingScene::kName, lh::DrawingScene::Build);
@@ -123,7 +129,7 @@ int main(int argc, char** argv) {
         return lh::RunHeadless(engine, run);
     }
     lh::WindowedOptions run;
-    run.iconPath = std::string(LINEHAUL_ASSETS_DIR) + "/desktop/linehaul.png";
+    run.iconPath = (assets / "desktop" / "linehaul.png").string();
     if (!windowSize.empty()) {
         lh::ParseWindowSize(windowSize, run.width, run.height);
         run.fitToDisplay = false;

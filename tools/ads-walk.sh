@@ -47,13 +47,13 @@ shot lobby
 expect_color lobby 680 630 2E9E5B # the play button, no form over it
 click 1815 975 # settings
 sleep 0.9
-click 960 290 # privacy options
+click 960 180 # privacy options
 sleep 0.8
 shot privacy-options
 expect_color privacy-options 960 540 16324A # the form's panel
 expect_color privacy-options 1210 275 2E9E5B # Accept
 lh_accept_consent
-click 1315 805 # close the settings
+click 1315 915 # close the settings
 sleep 0.9
 xdotool key F12
 sleep 0.3

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the flat pictures of the navigation screens with ImageMagick: the three worlds' pictures
 # (480x270, shown on the world map and in the world-opening offer) and the window icon
-# (256x256), then writes them under assets/. Run from anywhere; re-running gives the same files.
+# (256x256, also scaled to the smaller sizes of the desktop's icon theme under desktop/icons),
+# then writes them under assets/ and desktop/. Run from anywhere; re-running gives the same files.
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,4 +57,8 @@ INK='#1E2A36'
     -fill '#247BA0' -draw 'roundrectangle 52,90 148,136 8,8' \
     -fill "$INK" -draw 'circle 74,180 74,202' -draw 'circle 182,180 182,202' \
     "PNG32:$ICON_DIR/linehaul.png"
-echo "Pictures written to $WORLDS and $ICON_DIR"
+for size in 32 48 64 128; do
+    mkdir -p "$ROOT/desktop/icons/${size}x${size}"
+    "$IM" "$ICON_DIR/linehaul.png" -strip -resize "${size}x${size}" "PNG32:$ROOT/desktop/icons/${size}x${size}/linehaul.png"
+done
+echo "Pictures written to $WORLDS, $ICON_DIR and $ROOT/desktop/icons"

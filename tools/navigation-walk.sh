@@ -37,7 +37,7 @@ click 1815 975 # settings
 sleep 0.9
 shot settings
 expect_color settings 700 540 16324A # the dialog's panel
-click 1315 765 # close
+click 1315 905 # close
 sleep 0.9
 click 960 430 # worlds
 sleep 1

@@ -16,10 +16,13 @@ std::vector<SceneSystem*> SystemsOf(const Scene& s) {
 
 Engine::Engine() : _scenes(std::make_unique<SceneManager>(*this)) {}
 
-Engine::~Engine() { _scenes.reset(); }
+Engine::~Engine() {
+    _scenes.reset();
+}
 
 void Engine::Frame(float unscaledDt) {
     _time.BeginFrame(unscaledDt);
+    _input.StepPadCursor(unscaledDt);
     {
         Scene& s = scene();
         s.RunStarts();

@@ -11,6 +11,7 @@ void Input::BeginFrame() {
     _keysUp.clear();
     _keysTaken.clear();
     _text.clear();
+    for (int b = 0; b < kPadButtons; ++b) _padDown[b] = _padUp[b] = _padTaken[b] = false;
     std::erase_if(_touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -74,11 +75,82 @@ void Input::FeedKey(Key key, bool down) {
     }
 }
 
+Key Input::MapKey(Key physical) const {
+    const auto it = _keyMap.find(physical);
+    return it == _keyMap.end() ? physical : it->second;
+}
+
+bool Input::TakePadButtonDown(PadButton b) {
+    if (!_padDown[Index(b)] || _padTaken[Index(b)]) return false;
+    _padTaken[Index(b)] = true;
+    return true;
+}
+
+void Input::FeedPadButton(PadButton button, bool down) {
+    const int b = Index(button);
+    if (b < 0 || b >= kPadButtons || _padHeld[b] == down) return;
+    _padHeld[b] = down;
+    (down ? _padDown : _padUp)[b] = true;
+    if (down) _padInUse = true;
+}
+
+void Input::FeedPadStick(PadStick stick, Vec2 value) {
+    // Sticks rest a little off centre; a push past the dead zone counts from zero.
+    constexpr float kDeadZone = 0.2f;
+    const float length = value.Length();
+    Vec2 v;
+    if (length > kDeadZone) v = value * (std::min(length, 1.0f) - kDeadZone) / ((1 - kDeadZone) * length);
+    _sticks[static_cast<int>(stick)] = v;
+    if (v != Vec2{}) _padInUse = true;
+    if (stick != PadStick::Left) return;
+    // A direction presses past half way and lets go under a third, so a stick held near the
+    // threshold does not flicker.
+    const auto press = [this](PadButton b, float amount) {
+        if (amount > 0.5f)
+            FeedPadButton(b, true);
+        else if (amount < 0.3f)
+            FeedPadButton(b, false);
+    };
+    press(PadButton::StickRight, value.x);
+    press(PadButton::StickLeft, -value.x);
+    press(PadButton::StickUp, value.y);
+    press(PadButton::StickDown, -value.y);
+}
+
+void Input::ReleasePad() {
+    for (int b = 0; b < kPadButtons; ++b) FeedPadButton(static_cast<PadButton>(b), false);
+    _sticks[0] = _sticks[1] = {};
+}
+
+void Input::StepPadCursor(float dt) {
+    const bool draw = GetPadButton(PadButton::RightTrigger) || GetPadButton(PadButton::RightShoulder);
+    const Vec2 stick = _sticks[static_cast<int>(PadStick::Right)];
+    if (!_padInUse) {
+        // The mouse or a finger took over; a stroke the pad held ends here.
+        if (_padCursorPressed) FeedMouseButton(0, false);
+        _padCursorShown = _padCursorPressed = false;
+        return;
+    }
+    if (!_padCursorShown) {
+        if (stick == Vec2{} && !draw) return;
+        _padCursorShown = true;
+        // It appears where the mouse was, or in the middle of a screen the mouse never entered.
+        _padCursor = _mousePosition == Vec2{} ? _screenSize * 0.5f : _mousePosition;
+    }
+    _padCursor += stick * (PadCursorSpeed * dt);
+    _padCursor = {std::clamp(_padCursor.x, 0.0f, _screenSize.x),
+                  std::clamp(_padCursor.y, 0.0f, _screenSize.y)};
+    FeedMouseMove(_padCursor);
+    FeedMouseButton(0, draw);
+    _padCursorPressed = draw;
+}
+
 void Input::ReleaseAll() {
     for (int b = 0; b < 3; ++b) FeedMouseButton(b, false);
     for (Key k : std::vector<Key>(_keysHeld.begin(), _keysHeld.end())) FeedKey(k, false);
     for (Touch& t : _touches) t.phase = TouchPhase::Canceled;
     _primaryFinger = -1;
+    ReleasePad();
 }
 
 }  // namespace lh

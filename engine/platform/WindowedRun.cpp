@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FingerIds.h"
+#include "engine/platform/GameControllers.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Renderer2D.h"
@@ -82,6 +83,8 @@ Key KeyFromSdl(SDL_Keycode k) {
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             return Key::LeftControl;
+        case SDLK_PAUSE:
+            return Key::Pause;
         default:
             return Key::Unknown;
     }
@@ -174,6 +177,10 @@ private:
 
     void Handle(const SDL_Event& e) {
         Input& input = _engine.input();
+        // The mouse, a finger or a key puts the controller away (its focus frame and cursor hide).
+        if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
+            e.type == SDL_KEYDOWN)
+            input.SetPadInUse(false);
         switch (e.type) {
             case SDL_QUIT:
                 _closeRequested = true;
@@ -208,7 +215,7 @@ private:
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                Key key = KeyFromSdl(e.key.keysym.sym);
+                const Key key = input.MapKey(KeyFromSdl(e.key.keysym.sym));
                 if (key == Key::F11 && e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
                 if (key != Key::Unknown) input.FeedKey(key, e.type == SDL_KEYDOWN);
                 break;
@@ -297,11 +304,13 @@ int RunWindowed(Engine& engine, const WindowedOptions& options) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
+    GameControllers controllers;
     if (options.onStart) options.onStart();
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; options.frames <= 0 || frame < options.frames;) {
         engine.input().BeginFrame();
+        controllers.Update(engine.input());
         window.PollEvents();
         while (window.Minimized() && !window.CloseRequested()) {
             window.WaitEvents();

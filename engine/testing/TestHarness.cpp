@@ -8,6 +8,7 @@ void TestHarness::Advance(int frames) {
     for (int i = 0; i < frames; ++i) {
         _engine.input().BeginFrame();
         _script.Apply(_frame, _engine.input());
+        for (auto& action : _everyFrame) action();
         for (auto& [frame, action] : _actions)
             if (frame == _frame) action();
         _engine.Frame(_frameTime);
@@ -27,6 +28,8 @@ bool TestHarness::AdvanceUntil(const std::function<bool()>& condition, int maxFr
     return condition();
 }
 
-void TestHarness::At(int frame, std::function<void()> action) { _actions.emplace_back(frame, std::move(action)); }
+void TestHarness::At(int frame, std::function<void()> action) {
+    _actions.emplace_back(frame, std::move(action));
+}
 
 }  // namespace lh

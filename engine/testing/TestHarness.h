@@ -27,11 +27,15 @@ public:
     bool AdvanceUntil(const std::function<bool()>& condition, int maxFrames);
     // Runs a callback right before the engine frame with this number.
     void At(int frame, std::function<void()> action);
+    // Runs a callback before every engine frame from now on, after the frame's script (a
+    // device read at the start of every frame, such as the game controllers).
+    void EveryFrame(std::function<void()> action) { _everyFrame.push_back(std::move(action)); }
 
 private:
     Engine _engine;
     ScriptedInput _script;
     std::vector<std::pair<int, std::function<void()>>> _actions;
+    std::vector<std::function<void()>> _everyFrame;
     float _frameTime;
     int _frame = 0;
 };

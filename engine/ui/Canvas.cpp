@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PadNavigation.h"
 
 namespace lh {
 
@@ -14,6 +15,7 @@ void Canvas::Awake() {
     // adding systems while the engine walks them.
     scene().System<CanvasSystem>();
     scene().System<EventSystem>();
+    scene().System<PadNavigation>();
 }
 
 float Canvas::ScaleFactor() const {

@@ -37,6 +37,7 @@
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/LevelFailWatcher.h"
 #include "game/level/play/MessageDialog.h"
+#include "game/level/play/PauseDialog.h"
 #include "game/level/play/PlaySceneSystemsInstaller.h"
 #include "game/level/play/Screenshoot.h"
 #include "game/level/play/TryAgainBanner.h"
@@ -332,6 +333,40 @@ void BuildDialogs(Scene& scene, Transform& canvas, GameUIHandle::Parts& parts) {
     parts.helpDialog = helpDialog;
 }
 
+// The level menu while paused: resume (its close button), restart and home.
+PauseDialog* BuildPauseDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
+    const Widgets kit(scene, WidgetStyle::Level());
+    GameObject* go = scene.CreateGameObject(PauseDialog::Name, &canvas);
+    go->AddComponent<RectTransform>()->Stretch();
+    kit.AddImage(go->GetComponent<RectTransform>(), Color::Black().WithAlpha(0.5f), ImageShape::Rect);
+    go->AddComponent<CanvasGroup>();
+    RectTransform* panel = kit.AddRect("Panel", go->transform(), {0.5f, 0.5f}, {0, 0}, {700, 600});
+    kit.AddImage(panel, kit.style.panel)->cornerRadius = 36;
+    RectTransform* title = kit.AddRect("Title", panel->transform(), {0.5f, 1}, {0, -30}, {600, 100});
+    kit.AddLabel(title->transform(), GameText::Get("pause.title", "PAUSED"), 70, kit.style.gold)->bestFit =
+        true;
+    Transform& p = panel->transform();
+    Button* resume = kit.AddButton("Resume", p, {0.5f, 1}, {0, -170}, {480, 110},
+                                   GameText::Get("pause.resume", "Resume"), kit.style.accent, Color::White());
+    Button* restart = kit.AddButton("Restart", p, {0.5f, 1}, {0, -310}, {480, 110},
+                                    "↻ " + GameText::Get("pause.restart", "Restart"));
+    Button* home = kit.AddButton("Home", p, {0.5f, 1}, {0, -450}, {480, 110},
+                                 "⌂ " + GameText::Get("pause.home", "Levels"));
+    auto* dialog = go->AddComponent<PauseDialog>();
+    dialog->SetCloseButton(resume);
+    GameUIHandle* handle = &ui;
+    restart->OnClick.Add([dialog, handle] {
+        dialog->Close(true);
+        handle->OnButtonRestart();
+    });
+    home->OnClick.Add([dialog, handle] {
+        dialog->Close(true);
+        handle->OnButtonHome();
+    });
+    go->SetActive(false);
+    return dialog;
+}
+
 WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     const Widgets kit(scene, WidgetStyle::Level());
     GameObject* go = scene.CreateGameObject("WinDialog", &canvas);
@@ -398,6 +433,7 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
     parts.giftDialogParent = kit.AddRect("GiftDialogParent", root, {0.5f, 1}, panelAt, panelSize);
     parts.worldProgressParent = kit.AddRect("WorldProgressParent", root, {0.5f, 1}, panelAt, panelSize);
     parts.picture = shot;
+    parts.nextButton = next;
     parts.x2CoinsButton = kit.AddButton<AdsButton>("X2Coins", root, {0.5f, 1}, {260, -611}, {300, 88}, "▶ x2",
                                                    kit.style.gold, kit.style.ink, 56);
     dialog->SetParts(parts);
@@ -432,6 +468,7 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app, bool editHints) {
     parts.winDialog = BuildWinDialog(scene, canvas, *ui);
     LevelProgressUI* strip = parts.winDialog->gameObject().GetComponentInChildren<LevelProgressUI>(true);
     BuildDialogs(scene, canvas, parts);
+    parts.pauseDialog = BuildPauseDialog(scene, canvas, *ui);
     BuildDiskDialog(scene, canvas, disk);
     ui->SetParts(parts);
     controller->winDialog = parts.winDialog;

@@ -26,6 +26,7 @@
 #include "game/scenes/EditorScene.h"
 #include "game/scenes/GameLevelScene.h"
 #include "game/scenes/VehicleDriveScene.h"
+#include "game/services/KeyBindings.h"
 
 namespace lh {
 
@@ -66,6 +67,11 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
     c.BindInstance(&_constructorSettings->Contents);
     c.BindInstance(_partsSettings.get());
     c.BindInstance(_skinsSettings.get());
+
+    // The keyboard as the player bound it; the settings dialog lists it.
+    _keyBindings = std::make_unique<KeyBindings>(KeyBindings::Load(dataDirectory));
+    engine.input().SetKeyMap(_keyBindings->KeyMap());
+    c.BindInstance(_keyBindings.get());
 
     // The older game's records live in the plain store; the first run migrates them.
     _dataDirectory = dataDirectory;

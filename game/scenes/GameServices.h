@@ -12,6 +12,7 @@ namespace lh {
 class ComponentRegistry;
 class DiContainer;
 class EncryptedStore;
+class KeyBindings;
 class Engine;
 class LevelsSettings;
 class PlainStore;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<VehicleConstructorSettings> _constructorSettings;
     std::unique_ptr<VehiclePartsFactorySettings> _partsSettings;
     std::unique_ptr<SkinsSettings> _skinsSettings;
+    std::unique_ptr<KeyBindings> _keyBindings;
     std::unique_ptr<PlainStore> _plainStore;
     std::unique_ptr<EncryptedStore> _saveStore;
     std::unique_ptr<PrefsSaveLoad> _saveLoad;

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"
+#include "game/services/BackKeyButton.h"
 #include "game/navigation/Background.h"
 #include "game/navigation/LevelsSceneControllersInstaller.h"
 #include "game/navigation/LevelsSceneUI.h"
@@ -175,6 +176,7 @@ void LevelsScene::Build(Scene& scene, DiContainer* app) {
     parts.background = background;
     parts.returnButton = kit.AddButton("Return", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", kit.style.paper,
                                        kit.style.ink, 70);
+    parts.returnButton->gameObject().AddComponent<BackKeyButton>();
     const Widgets::Counters counters = kit.AddCounters(canvas, {1, 1}, {-40, -52});
     parts.coinsCountText = counters.coins;
     parts.starsCountText = counters.stars;

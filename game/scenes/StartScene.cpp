@@ -32,6 +32,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
 #include "game/navigation/SettingsDialogView.h"
+#include "game/services/KeyBindings.h"
 #include "game/services/ConstructorDialogs.h"
 #include "game/services/GameText.h"
 
@@ -129,16 +130,42 @@ RectTransform* DialogPanel(Scene& scene, Transform& canvas, const char* name, fl
     return panel;
 }
 
-SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInitialization* ads) {
+// The keys of every action under a heading, in two columns from the top of the panel down.
+void AddKeysList(Scene& scene, Transform& panel, float top, const KeyBindings& bindings) {
+    const Widgets kit(scene);
+    RectTransform* header = kit.AddRect("KeysTitle", panel, {0.5f, 1}, {0, top}, {760, 56});
+    kit.AddLabel(header->transform(), GameText::Get("settings.keys", "Keys"), 44, kit.style.gold);
+    constexpr float kRow = 46, kColumn = 370;
+    const std::vector<KeyBindings::Binding>& all = bindings.Bindings();
+    const size_t perColumn = (all.size() + 1) / 2;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const KeyBindings::Binding& b = all[i];
+        std::string keys;
+        for (Key k : b.keys) keys += (keys.empty() ? "" : ", ") + KeyBindings::KeyName(k);
+        const float x = i < perColumn ? -kColumn / 2 - 10 : kColumn / 2 + 10;
+        const float y = top - 60 - kRow * static_cast<float>(i % perColumn);
+        RectTransform* row = kit.AddRect("Keys" + b.action, panel, {0.5f, 1}, {x, y}, {kColumn, kRow - 4});
+        RectTransform* action = kit.AddRect("Action", row->transform(), {0, 0.5f}, {0, 0}, {236, kRow - 4});
+        kit.AddLabel(action->transform(), GameText::Get("keys." + b.action, b.action), 32, Color::White(),
+                     TextAnchor::MiddleLeft)
+            ->bestFit = true;
+        RectTransform* bound = kit.AddRect("Bound", row->transform(), {1, 0.5f}, {0, 0}, {124, kRow - 4});
+        kit.AddLabel(bound->transform(), keys, 32, kit.style.gold, TextAnchor::MiddleRight)->bestFit = true;
+    }
+}
+
+SettingsDialogView* BuildSettingsDialog(Scene& scene, Transform& canvas, AdsInitialization* ads,
+                                        const KeyBindings* bindings) {
     const Widgets kit(scene);
     RectTransform* root = nullptr;
-    Transform& p = DialogPanel(scene, canvas, "SettingsDialog", 680, root)->transform();
+    Transform& p = DialogPanel(scene, canvas, "SettingsDialog", bindings ? 900 : 680, root)->transform();
     // Clear of the close button in the corner; long translations shrink to fit.
     RectTransform* title = kit.AddRect("Title", p, {0.5f, 1}, {0, -40}, {560, 110});
     kit.AddLabel(title->transform(), GameText::Get("settings.title", "Settings"), 76, kit.style.gold)
         ->bestFit = true;
     Toggle* music = AddSwitch(scene, p, "Music", -200, GameText::Get("settings.music", "Music"));
     Toggle* sound = AddSwitch(scene, p, "Sound", -350, GameText::Get("settings.sound", "Sound"));
+    if (bindings) AddKeysList(scene, p, -475, *bindings);
     Button* close =
         kit.AddButton("Close", p, {1, 1}, {-20, -20}, {110, 110}, "✕", kit.style.paper, kit.style.ink, 60);
     // Shown only where the consent service requires privacy options.
@@ -309,7 +336,8 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     BuildPromo(scene, canvas, app ? app->TryResolve<AdsSettings>() : nullptr);
     DebugController* debug = developer ? BuildDebugPanel(scene, canvas, app) : nullptr;
     SettingsDialogView* settings =
-        BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr);
+        BuildSettingsDialog(scene, canvas, app ? app->TryResolve<AdsInitialization>() : nullptr,
+                            app ? app->TryResolve<KeyBindings>() : nullptr);
     AskDialog* quit = BuildQuitDialog(scene, canvas);
     auto* dialogs = canvas.gameObject().AddComponent<ConstructorDialogs>();
     dialogs->SetDialogList({settings, quit});

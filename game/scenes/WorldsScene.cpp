@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/widgets/Widgets.h"
+#include "game/services/BackKeyButton.h"
 #include "game/navigation/WorldIcon.h"
 #include "game/navigation/WorldSceneInstaller.h"
 #include "game/navigation/WorldsSceneUI.h"
@@ -96,6 +97,7 @@ void WorldsScene::Build(Scene& scene, DiContainer* app) {
     WorldsSceneUI::Parts parts;
     parts.buttonBack =
         kit.AddButton("Back", canvas, {0, 1}, {40, -40}, {130, 130}, "◀", kit.style.paper, kit.style.ink, 70);
+    parts.buttonBack->gameObject().AddComponent<BackKeyButton>();
     const Widgets::Counters counters = kit.AddCounters(canvas, {1, 1}, {-40, -52});
     parts.coins = counters.coins;
     parts.stars = counters.stars;

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PadNavigation.h"
 #include "game/services/SoundManager.h"
 
 namespace lh {
@@ -35,6 +36,8 @@ void ConstructorDialogBase::Show(const DialogArgs&, DialogCallback closeResult) 
     _open = true;
     _shownAt = engine().time().FrameCount();
     _closeResultCallBack = std::move(closeResult);
+    // A controller's A presses what Enter would.
+    scene().System<PadNavigation>().SetFocus(DefaultButton());
     if (!_canvasGroup) return;
     _canvasGroup->interactable = true;
     _canvasGroup->blocksRaycasts = true;

@@ -2,7 +2,7 @@
 // Base of the modal dialogs: fades its panel in and out on unscaled time (so it works while
 // a level is frozen) and reports to the caller how it was closed. On a desktop the open dialog
 // shown last answers the keys: Escape presses its close button (cancels), Enter its default
-// button.
+// button, which also takes a game controller's focus when the dialog opens.
 #include <any>
 #include <cstdint>
 #include <string>

@@ -14,10 +14,12 @@
 #include "game/level/play/DurectionTruck.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/MessageDialog.h"
+#include "game/level/play/PauseDialog.h"
 #include "game/level/play/Truck.h"
 #include "game/level/play/WinDialog.h"
 #include "game/progress/ModelsHelper.h"
 #include "game/progress/PlayerGameModel.h"
+#include "game/services/ConstructorDialogBase.h"
 #include "game/services/SoundManager.h"
 
 namespace lh {
@@ -28,20 +30,37 @@ void GameUIHandle::Start() {
 }
 
 void GameUIHandle::Update() {
-    const Input& in = input();
+    Input& in = input();
+    const bool dialogOpen = ConstructorDialogBase::TopOpen(scene()) != nullptr;
     const struct {
         Key key;
+        PadButton dpad, stick;
         DurectionTruck dir;
-    } moves[] = {{Key::Left, DurectionTruck::left}, {Key::Right, DurectionTruck::right}};
+    } moves[] = {{Key::Left, PadButton::DpadLeft, PadButton::StickLeft, DurectionTruck::left},
+                 {Key::Right, PadButton::DpadRight, PadButton::StickRight, DurectionTruck::right}};
+    // In play the controller's left and right drive; over a dialog or the win dialog they move
+    // the focus (PadNavigation), so they are taken only here. The space craft's joystick reads
+    // the stick itself.
+    const GameObject* joystick = JoystickInput();
+    const bool padDrives = !dialogOpen && !WinShown() && !(joystick && joystick->ActiveSelf());
     for (const auto& m : moves) {
-        if (in.GetKeyDown(m.key)) OnStartMoveButton(static_cast<int>(m.dir));
-        if (in.GetKeyUp(m.key)) OnStopMoveButton(static_cast<int>(m.dir));
+        const bool padDown = padDrives && (in.TakePadButtonDown(m.dpad) | in.TakePadButtonDown(m.stick));
+        if (in.GetKeyDown(m.key) || padDown) OnStartMoveButton(static_cast<int>(m.dir));
+        if (in.GetKeyUp(m.key) || in.GetPadButtonUp(m.dpad) || in.GetPadButtonUp(m.stick))
+            OnStopMoveButton(static_cast<int>(m.dir));
     }
     // The keys wait while the double-coins ad is on screen: leaving now would take the ad and
-    // its reward with the scene.
-    if (WinShown() && WinDialog()->IsAdShowing()) return;
+    // its reward with the scene. An open dialog answers them itself.
+    if ((WinShown() && WinDialog()->IsAdShowing()) || dialogOpen) return;
+    if (in.TakeKeyDown(Key::Pause) && !WinShown()) {
+        if (lh::PauseDialog* pause = PauseDialog()) {
+            PlayClick();
+            pause->Show({}, {});
+        }
+        return;
+    }
     if (in.GetKeyDown(KeyOf('r'))) WinShown() ? OnButtonRestartFromEndLevelDialog() : OnButtonRestart();
-    if (in.GetKeyDown(Key::Escape)) OnButtonHome();
+    if (in.TakeKeyDown(Key::Escape)) OnButtonHome();
     if (in.GetKeyDown(Key::Return) && WinShown()) OnButtonNext();
 }
 

@@ -3,7 +3,9 @@
 // carries the handlers of the screen's buttons (truck moves, restart, and the win dialog's
 // next, replay and home). Leaving the level goes through one replaceable hook. Keys: the
 // arrows drive like the move buttons, R restarts (replays after a win), Escape goes home,
-// Return plays the next level after a win (not while the win dialog's double-coins ad shows).
+// Return plays the next level after a win (not while the win dialog's double-coins ad shows),
+// Pause opens the level menu; while a dialog is open it answers the keys instead. A game
+// controller's d-pad or left stick drives like the arrows (B is Escape, Start is Pause).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@ class HelpDialog;
 class Button;
 class ISceneLoader;
 class MessageDialog;
+class PauseDialog;
 class PlayerGameModel;
 class Text;
 class Toggle;
@@ -44,6 +47,7 @@ public:
         Ref<GameObject> horizontalInput;
         Ref<GameObject> joystickInput;
         Ref<lh::WinDialog> winDialog;
+        Ref<lh::PauseDialog> pauseDialog;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     // Hands in the player model and the scene loader (both must outlive the UI).
@@ -62,6 +66,7 @@ public:
     GameObject* HorizontalInput() const { return _parts.horizontalInput.Get(); }
     GameObject* JoystickInput() const { return _parts.joystickInput.Get(); }
     lh::WinDialog* WinDialog() const { return _parts.winDialog.Get(); }
+    lh::PauseDialog* PauseDialog() const { return _parts.pauseDialog.Get(); }
 
     // Move buttons (the DurectionTruck value as an int); nothing while drawing input is locked.
     void OnStartMoveButton(int dir);

@@ -5,7 +5,9 @@
 
 #include "engine/base/Str.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PadNavigation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsButton.h"
@@ -67,6 +69,7 @@ void WinDialog::Show(int starsCount, int level, int coinsCount) {
     StartRoutine(RevealStars(starsCount));
     _countUp = StartRoutine(CountCoins(0, coinsCount));
     InitX2CoinsButton();
+    scene().System<PadNavigation>().SetFocus(_parts.nextButton.Get());
 }
 
 void WinDialog::ShowCoins(int fromValue, int toValue) {

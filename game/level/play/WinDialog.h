@@ -13,6 +13,7 @@
 namespace lh {
 
 class AdsButton;
+class Button;
 class IRewarded;
 class Image;
 class PlayerGameModel;
@@ -40,6 +41,8 @@ public:
         Ref<RectTransform> worldProgressParent;
         Ref<AdsButton> x2CoinsButton;
         Ref<RectTransform> picture;
+        // Takes a game controller's focus when the dialog opens.
+        Ref<Button> nextButton;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
     // Hands in the player model the doubled coins go to and the rewarded-ad service (null when

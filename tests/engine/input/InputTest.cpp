@@ -96,3 +96,66 @@ TEST(ScriptedInputTest, DragPressesMovesAndReleasesOneFrameApart) {
     EXPECT_TRUE(in.GetMouseButtonUp(0));
     EXPECT_FALSE(in.GetMouseButton(0));
 }
+
+TEST(InputTest, TheLeftStickPressesItsDirectionsWithoutFlickerAtTheThreshold) {
+    Input in;
+    struct Step {
+        float x;
+        bool right;
+    } steps[] = {{0.1f, false}, {0.45f, false}, {0.55f, true}, {0.4f, true},
+                 {0.5f, true},  {0.25f, false}, {0.45f, false}};
+    for (const Step& s : steps) {
+        in.BeginFrame();
+        in.FeedPadStick(PadStick::Left, {s.x, 0});
+        EXPECT_EQ(in.GetPadButton(PadButton::StickRight), s.right) << "at " << s.x;
+        EXPECT_FALSE(in.GetPadButton(PadButton::StickLeft));
+    }
+    in.FeedPadStick(PadStick::Left, {0.15f, 0.1f});
+    EXPECT_EQ(in.GetPadStick(PadStick::Left), Vec2{}) << "inside the dead zone the stick reads zero";
+    in.FeedPadStick(PadStick::Left, {0, -1});
+    EXPECT_NEAR(in.GetPadStick(PadStick::Left).y, -1, 1e-6) << "full tilt reads full";
+    EXPECT_TRUE(in.GetPadButton(PadButton::StickDown));
+}
+
+TEST(InputTest, ThePadCursorMovesWithTheRightStickAndDrawsAsTheMouse) {
+    Input in;
+    in.SetScreenSize({1920, 1080});
+    in.BeginFrame();
+    in.StepPadCursor(1.0f / 60);
+    EXPECT_FALSE(in.PadCursorShown()) << "no controller used: no cursor";
+
+    in.FeedPadStick(PadStick::Right, {1, 0});
+    for (int f = 0; f < 30; ++f) {
+        in.BeginFrame();
+        in.StepPadCursor(1.0f / 60);
+    }
+    ASSERT_TRUE(in.PadCursorShown());
+    EXPECT_NEAR(in.MousePosition().x, 960 + Input::PadCursorSpeed / 2, 1) << "half a second at full tilt";
+    EXPECT_NEAR(in.MousePosition().y, 540, 1e-3) << "it starts in the middle of the screen";
+    EXPECT_FALSE(in.GetMouseButton(0));
+
+    in.BeginFrame();
+    in.FeedPadButton(PadButton::RightTrigger, true);
+    in.StepPadCursor(1.0f / 60);
+    EXPECT_TRUE(in.GetMouseButtonDown(0)) << "the draw button presses the mouse";
+    for (int f = 0; f < 120; ++f) {
+        in.BeginFrame();
+        in.StepPadCursor(1.0f / 60);
+    }
+    EXPECT_EQ(in.MousePosition().x, 1920) << "the cursor stays on the screen";
+
+    in.BeginFrame();
+    in.SetPadInUse(false);  // the mouse moved
+    in.StepPadCursor(1.0f / 60);
+    EXPECT_FALSE(in.PadCursorShown());
+    EXPECT_TRUE(in.GetMouseButtonUp(0)) << "the stroke the pad held ends when the mouse takes over";
+}
+
+TEST(InputTest, TheKeyMapTurnsABoundKeyIntoTheKeyOfItsAction) {
+    Input in;
+    EXPECT_EQ(in.MapKey(KeyOf('a')), KeyOf('a')) << "no map: every key is itself";
+    in.SetKeyMap({{KeyOf('a'), Key::Left}, {Key::Left, Key::Unknown}});
+    EXPECT_EQ(in.MapKey(KeyOf('a')), Key::Left);
+    EXPECT_EQ(in.MapKey(Key::Left), Key::Unknown);
+    EXPECT_EQ(in.MapKey(Key::Right), Key::Right);
+}
