@@ -187,7 +187,8 @@ ContentItemUI* BuildItem(Scene& scene, Transform& parent) {
     disc->outlineColor = Color::Hex(0xC7901A);
     disc->raycastTarget = false;
     parts.buy = buy;
-    parts.price = buy->gameObject().GetComponentInChildren<Text>();
+    RectTransform* price = kit.AddRect("Price", buy->transform(), {1, 0.5f}, {-12, 0}, {110, 44});
+    parts.price = kit.AddLabel(price->transform(), "", 34, kit.style.ink, TextAnchor::MiddleRight);
     RectTransform* bonus = kit.AddRect("Bonus", t, {1, 1}, {-12, -14}, {90, 40});
     kit.AddImage(bonus, kit.style.accent, ImageShape::RoundedRect, 18)->raycastTarget = false;
     parts.bonusParent = &bonus->gameObject();
@@ -257,7 +258,7 @@ SidePanel BuildSidePanel(Scene& scene, Transform& canvas, Text* coins, ContentGr
     descriptionText->bestFit = true;
 
     // The parameter bars of the built truck, in the top bar.
-    RectTransform* barsRect = kit.AddRect("VehicleParameters", canvas, {0.5f, 1}, {-330, -26}, {640, 120});
+    RectTransform* barsRect = kit.AddRect("VehicleParameters", canvas, {0, 1}, {580, -26}, {640, 120});
     Panel(kit, barsRect, kit.style.panel.WithAlpha(0.9f), 24);
     auto* bars = barsRect->gameObject().AddComponent<VehicleParametersUI>();
     const std::pair<PartType, const char*> kinds[] = {
@@ -407,7 +408,7 @@ BuyItemDialog* BuildBuyItemDialog(Scene& scene, Transform& canvas) {
     Text* price = nullptr;
     Button *confirm = nullptr, *close = nullptr;
     RectTransform* panel =
-        DialogFrame(scene, canvas, "BuyItemDialog", GameText::Get("garage.buy_item", "Buy the part?"), root,
+        DialogFrame(scene, canvas, "BuyItemDialog", GameText::Get("garage.buy_item", "Buy this item?"), root,
                     price, confirm, close);
     RectTransform* icon = kit.AddRect("Icon", panel->transform(), {0.5f, 0.5f}, {0, 40}, {200, 200});
     Image* iconImage = kit.AddImage(icon, Color::Clear(), ImageShape::Rect);
@@ -436,7 +437,7 @@ AskDialog* BuildDeleteDialog(Scene& scene, Transform& canvas) {
     RectTransform* root = nullptr;
     Text* message = nullptr;
     Button *confirm = nullptr, *close = nullptr;
-    DialogFrame(scene, canvas, "DeleteBlueprintDialog", GameText::Get("garage.delete_title", "Delete?"), root,
+    DialogFrame(scene, canvas, "DeleteBlueprintDialog", GameText::Get("garage.delete_title", "Delete the blueprint?"), root,
                 message, confirm, close);
     message->text = GameText::Get("garage.delete_question", "The blueprint is lost for good.");
     confirm->gameObject().GetComponentInChildren<Text>()->text = GameText::Get("dialog.yes", "Yes");
