@@ -437,8 +437,8 @@ AskDialog* BuildDeleteDialog(Scene& scene, Transform& canvas) {
     RectTransform* root = nullptr;
     Text* message = nullptr;
     Button *confirm = nullptr, *close = nullptr;
-    DialogFrame(scene, canvas, "DeleteBlueprintDialog", GameText::Get("garage.delete_title", "Delete the blueprint?"), root,
-                message, confirm, close);
+    DialogFrame(scene, canvas, "DeleteBlueprintDialog",
+                GameText::Get("garage.delete_title", "Delete the blueprint?"), root, message, confirm, close);
     message->text = GameText::Get("garage.delete_question", "The blueprint is lost for good.");
     confirm->gameObject().GetComponentInChildren<Text>()->text = GameText::Get("dialog.yes", "Yes");
     auto* dialog = root->gameObject().AddComponent<AskDialog>();
