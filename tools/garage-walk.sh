@@ -3,7 +3,8 @@
 # screenshot of every step: the lobby (with 10000 coins from the developer panel), the garage
 # from the lobby's Garage button, the wheels tab, a second kind of wheel bought through the buy
 # dialog, that wheel pulled sideways out of the panel and dropped on the truck's front wheel,
-# and Exit back to the lobby. Exit 0 on success, 1 on failure, 77 when the tools are missing.
+# the blueprint saved with its picture, Exit back to the lobby, and the garage again after a
+# restart with the picture and the new wheel kept. Exit 0 on success, 1 on failure, 77 when the tools are missing.
 # Usage: tools/garage-walk.sh [path/to/linehaul] [output-directory]
 set -u
 
@@ -60,9 +61,26 @@ sleep 0.5
 shot mounted
 DIFF=$(compare -metric AE "$OUT/bought.png" "$OUT/mounted.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 300 ] 2>/dev/null || fail "the truck looks the same after the drop ($DIFF pixels differ)"
+click 575 167 # save: the blueprint gets its picture
+sleep 0.5
+shot saved
+DIFF=$(compare -metric AE "$OUT/mounted.png" "$OUT/saved.png" null: 2>&1 | cut -d' ' -f1)
+[ "${DIFF%.*}" -gt 200 ] 2>/dev/null || fail "the blueprint shows no picture after saving ($DIFF pixels differ)"
 click 120 999 # exit
 sleep 1.5
 shot lobby-again
 expect_color lobby-again 680 630 2E9E5B
+lh_close_app
+
+# After a restart the blueprint keeps its picture and the truck its new wheel.
+lh_start_app "$BIN" --log-level warning --data-dir "$DATA" --lang en
+lh_find_window
+eval "$(xdotool getwindowgeometry --shell "$WID")"
+sleep 1.5
+click 1370 430 # garage
+sleep 1.5
+shot garage-restarted
+DIFF=$(compare -metric AE "$OUT/garage.png" "$OUT/garage-restarted.png" null: 2>&1 | cut -d' ' -f1)
+[ "${DIFF%.*}" -gt 300 ] 2>/dev/null || fail "the garage after the restart looks like the first visit ($DIFF pixels differ)"
 lh_close_app
 echo "OK: garage walk in $OUT"

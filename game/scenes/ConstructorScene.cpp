@@ -251,6 +251,8 @@ SidePanel BuildSidePanel(Scene& scene, Transform& canvas, Text* coins, ContentGr
     RectTransform* frame = kit.AddRect("Inventory", canvas, {1, 1}, {-20, -20}, {660, 860});
     Panel(kit, frame, kit.style.panel.WithAlpha(0.96f), 34);
     auto* fade = frame->gameObject().AddComponent<CanvasGroup>();
+    RectTransform* title = kit.AddRect("Title", frame->transform(), {0.5f, 1}, {0, -10}, {600, 72});
+    kit.AddLabel(title->transform(), GameText::Get("lobby.garage", "Garage"), 50, kit.style.gold);
     RectTransform* description =
         kit.AddRect("Description", frame->transform(), {0.5f, 0}, {0, 14}, {620, 100});
     Text* descriptionText = kit.AddLabel(description->transform(), "", 30, Color::White());
@@ -328,7 +330,7 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     RectTransform* band = kit.AddRect("DownPanel", canvas, {0, 0}, {20, 20}, {1220, 210});
     Panel(kit, band, kit.style.panel.WithAlpha(0.96f), 34);
     Transform& b = band->transform();
-    RectTransform* listRect = kit.AddRect("Blueprints", b, {0, 0.5f}, {16, 0}, {640, 186});
+    RectTransform* listRect = kit.AddRect("Blueprints", b, {0, 0.5f}, {16, 0}, {470, 186});
     kit.AddImage(listRect, Color::Clear(), ImageShape::Rect);
     auto* scroll = listRect->gameObject().AddComponent<ScrollRect>();
     scroll->vertical = false;
@@ -338,7 +340,7 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     auto* contentRect = content->AddComponent<RectTransform>();
     contentRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     contentRect->pivot = {0, 0.5f};
-    contentRect->sizeDelta = {640, 186};
+    contentRect->sizeDelta = {470, 186};
     auto* row = content->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 22;
     row->padding.left = 14;
@@ -350,8 +352,14 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
                    [&scene](Transform& parent) { return BuildBlueprintItem(scene, parent); });
 
     ConstructorDownPanel::Parts parts;
+    parts.saveButton =
+        kit.AddButton("Save", b, {0, 0.5f}, {500, 42}, {110, 80}, GameText::Get("garage.save", "Save"),
+                      kit.style.paper, kit.style.ink, 30);
+    parts.restoreButton =
+        kit.AddButton("Restore", b, {0, 0.5f}, {500, -42}, {110, 80}, GameText::Get("garage.restore", "Undo"),
+                      kit.style.paper, kit.style.ink, 30);
     Button* add =
-        kit.AddButton("New", b, {0, 0.5f}, {676, 0}, {180, 170}, "", kit.style.paper, kit.style.ink);
+        kit.AddButton("New", b, {0, 0.5f}, {626, 0}, {200, 170}, "", kit.style.paper, kit.style.ink);
     RectTransform* plus = kit.AddRect("Plus", add->transform(), {0.5f, 1}, {0, -8}, {160, 90});
     kit.AddLabel(plus->transform(), "+", 90, kit.style.accent);
     RectTransform* price = kit.AddRect("Price", add->transform(), {0.5f, 0}, {14, 14}, {120, 50});
@@ -362,11 +370,9 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     disc->outlineColor = Color::Hex(0xC7901A);
     disc->raycastTarget = false;
     parts.newButton = add;
-    parts.toInventoryButton = kit.AddButton("ToInventory", b, {0, 0.5f}, {872, 0}, {130, 170}, "🗑",
-                                            kit.style.paper, kit.style.ink, 64);
-    Text* trash = parts.toInventoryButton->gameObject().GetComponentInChildren<Text>();
-    trash->text = GameText::Get("garage.to_inventory", "Remove");
-    trash->fontSize = 30;
+    parts.toInventoryButton =
+        kit.AddButton("ToInventory", b, {0, 0.5f}, {842, 0}, {160, 170},
+                      GameText::Get("garage.to_inventory", "Remove"), kit.style.paper, kit.style.ink, 34);
     parts.testDriveButton =
         kit.AddButton("TestDrive", b, {0, 0.5f}, {1018, 0}, {186, 170},
                       GameText::Get("garage.test_drive", "Test drive"), kit.style.paper, kit.style.ink, 38);
@@ -496,9 +502,9 @@ void ConstructorScene::Build(Scene& scene, DiContainer* app) {
 
     // The blueprint pictures: a camera on the truck, drawing only when a picture is taken.
     GameObject* shotObject = scene.CreateGameObject("BlueprintCamera");
-    shotObject->transform().SetPosition({kTruckPosition.x, kTruckPosition.y - 0.3f, -10});
+    shotObject->transform().SetPosition({kTruckPosition.x, kTruckPosition.y - 0.55f, -10});
     auto* shotCamera = shotObject->AddComponent<Camera>();
-    shotCamera->orthographicSize = 2.4f;
+    shotCamera->orthographicSize = 1.8f;
     shotCamera->backgroundColor = Color::Hex(0xF4F7FA);
     shotCamera->targetTexture = std::make_shared<RenderTexture>(240, 160);
     shotCamera->depth = -50;
