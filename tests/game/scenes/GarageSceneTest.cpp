@@ -228,10 +228,13 @@ TEST_F(Garage, AWheelPulledOutOfThePanelReplacesTheNearestWheel) {
     VehiclePartSocket* front = WheelSocket(0);
     const Vec2 target = Screen(front->Position()) + Vec2{9, -6};
     const Vec2 press = Centre(&Item("WheelType2"));
+    RectTransform* list = Item("WheelType2").transform().Parent()->gameObject().GetComponent<RectTransform>();
+    const Vec2 listAt = list->anchoredPosition;
     // Sideways out of the panel at 12 px a frame, then across to the wheel at about 18.
     std::vector<Vec2> stroke = Path(press, press - Vec2{132, 0}, 12);
     stroke = Path(press - Vec2{132, 0}, target, 18, stroke);
     Stroke(stroke);
+    EXPECT_EQ(list->anchoredPosition.y, listAt.y);  // the list did not scroll after the take-out
     EXPECT_EQ(MountedOn(WheelSocket(0)), "WheelType2");
     EXPECT_EQ(MountedOn(WheelSocket(1)), "WheelType1");
     EXPECT_EQ(CountText("WheelType2"), "0");
@@ -241,6 +244,59 @@ TEST_F(Garage, AWheelPulledOutOfThePanelReplacesTheNearestWheel) {
     EXPECT_FLOAT_EQ(Panel().VehicleParametersUI()->PartValue(PartType::Wheel),
                     std::max(Catalogue().GetItem("WheelType1")->NormalizedParameterValue,
                              Catalogue().GetItem("WheelType2")->NormalizedParameterValue));
+}
+
+TEST_F(Garage, AVerticalDragScrollsTheListAndTakesNothingOut) {
+    Model().InventoryModel->AddItem("WheelType2", 1);
+    Open();
+    Tab(PartType::Wheel);
+    const Vec2 press = Centre(&Item("WheelType2"));
+    RectTransform* list = Item("WheelType2").transform().Parent()->gameObject().GetComponent<RectTransform>();
+    const Vec2 listAt = list->anchoredPosition;
+    const size_t parts = Sockets().GetAllParts()->size();
+    // Upwards with a little sideways wobble, then sideways: the press belongs to the list now.
+    std::vector<Vec2> stroke = Path(press, press + Vec2{6, 60}, 12);
+    stroke = Path(press + Vec2{6, 60}, press + Vec2{-150, 60}, 12, stroke);
+    const int end = harness.script().Drag(harness.FrameNumber(), stroke);
+    harness.Advance(end - harness.FrameNumber() - 14);
+    EXPECT_GT(list->anchoredPosition.y, listAt.y);  // scrolling while the finger is down
+    harness.Advance(20);
+    EXPECT_EQ(Sockets().GetAllParts()->size(), parts);
+    EXPECT_EQ(CountText("WheelType2"), "1");
+}
+
+TEST_F(Garage, UndoBuildsTheBlueprintAgainFromItsSavedText) {
+    Open();
+    const Vec2 wheel = Screen(WheelSocket(1)->Position());
+    Stroke(Path(wheel, wheel + Vec2{-60, 330}, 18));
+    ASSERT_EQ(MountedOn(WheelSocket(1)), "");
+    Click(Down().RestoreButton());
+    EXPECT_EQ(MountedOn(WheelSocket(0)), "WheelType1");
+    EXPECT_EQ(MountedOn(WheelSocket(1)), "WheelType1");
+    EXPECT_EQ(CountText("WheelType1"), "0");
+    EXPECT_TRUE(Down().PlayButton()->interactable);
+}
+
+TEST_F(Garage, ChoosingAnotherBlueprintSavesTheEditedOneAndBuildsTheChosen) {
+    auto empty = std::make_shared<VehicleGarageModel>();
+    empty->VehicleName = "BluePrint1";
+    empty->VehicleAssembler = "{\"ConnectionModels\":[]}";
+    Model().GarageModel->AddVehicle(empty);
+    Open();
+    ASSERT_EQ(Blueprints().Blueprints().size(), 2u);
+    const Vec2 wheel = Screen(WheelSocket(1)->Position());
+    Stroke(Path(wheel, wheel + Vec2{-60, 330}, 18));
+    Click(Blueprints().Blueprints()[1].Get());
+    harness.AdvanceUntil([&] { return !Controller().IsBusy(); }, 30);
+    EXPECT_EQ(Model().GarageModel->CurrentVehicleIndex, 1);
+    EXPECT_TRUE(Sockets().GetAllPartSockets(PartType::Wheel).empty());  // the root body alone
+    EXPECT_FALSE(Down().PlayButton()->interactable);
+    // The base truck was saved with the wheel it lost.
+    EXPECT_FALSE(GarageModel::IsAssembled(Model().GarageModel->VehicleGarageModels[0].get()));
+    Click(Blueprints().Blueprints()[0].Get());
+    harness.AdvanceUntil([&] { return !Controller().IsBusy(); }, 30);
+    EXPECT_EQ(MountedOn(WheelSocket(0)), "WheelType1");
+    EXPECT_EQ(MountedOn(WheelSocket(1)), "");
 }
 
 TEST_F(Garage, AnItemWithNothingLeftStaysInThePanel) {

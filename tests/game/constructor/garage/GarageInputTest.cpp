@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "game/constructor/ContentGroupItemUISettings.h"
@@ -143,6 +144,8 @@ TEST(HeldPart, IsTwoUnitsNearerWhileHeldAndFollowsThePointer) {
     GameInputSystem input(harness.scene());
     GameObject* part = harness.scene().CreateGameObject("Wheel");
     part->transform().SetPosition({1, 1, 0});
+    auto* sprite = part->AddComponent<SpriteRenderer>();
+    sprite->sortingOrder = 12;
     auto* sensor = part->AddComponent<InputMoveSensor>();
     int dropped = 0;
     float depthAtDrop = 99;
@@ -152,6 +155,7 @@ TEST(HeldPart, IsTwoUnitsNearerWhileHeldAndFollowsThePointer) {
     });
     sensor->OnInputDown({1, 1}, &input);
     EXPECT_FLOAT_EQ(part->transform().Position().z, -2);
+    EXPECT_GT(sprite->sortingOrder, 12);  // drawn over the rest of the vehicle
     input.OnInputDrag()({1.15f, 1.05f}, {0.15f, 0.05f});
     input.OnInputDrag()({1.3f, 1.1f}, {0.15f, 0.05f});
     EXPECT_NEAR(part->transform().Position().x, 1.3f, 1e-5f);
@@ -159,6 +163,7 @@ TEST(HeldPart, IsTwoUnitsNearerWhileHeldAndFollowsThePointer) {
     input.OnInputUp()({1.3f, 1.1f});
     EXPECT_EQ(dropped, 1);
     EXPECT_FLOAT_EQ(depthAtDrop, 0);
+    EXPECT_EQ(sprite->sortingOrder, 12);
 }
 
 TEST(HeldPart, DeletedWhileHeldLeavesNoSubscriptionBehind) {
