@@ -3,7 +3,7 @@
 # screenshot of every step: the lobby (with 10000 coins from the developer panel), the garage
 # from the lobby's Garage button, the wheels tab, a second kind of wheel bought through the buy
 # dialog, that wheel pulled sideways out of the panel and dropped on the truck's front wheel,
-# the blueprint saved with its picture, Exit back to the lobby, and the garage again after a
+# the blueprint saved with its picture, the parts panel folded away and back, Exit back to the lobby, and the garage again after a
 # restart with the picture and the new wheel kept. Exit 0 on success, 1 on failure, 77 when the tools are missing.
 # Usage: tools/garage-walk.sh [path/to/linehaul] [output-directory]
 set -u
@@ -66,6 +66,14 @@ sleep 0.5
 shot saved
 DIFF=$(compare -metric AE "$OUT/mounted.png" "$OUT/saved.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 200 ] 2>/dev/null || fail "the blueprint shows no picture after saving ($DIFF pixels differ)"
+click 1306 1012 # fold the parts panel away
+sleep 0.8
+shot folded
+expect_color folded 1700 700 DDE6EE # the garage's wall where the panel was
+click 1306 1012 # and back
+sleep 0.8
+shot unfolded
+has_color unfolded 1700 700 DDE6EE && fail "the parts panel did not come back"
 click 120 999 # exit
 sleep 1.5
 shot lobby-again

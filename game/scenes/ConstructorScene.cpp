@@ -289,7 +289,13 @@ SidePanel BuildSidePanel(Scene& scene, Transform& canvas, Text* coins, ContentGr
             return BuildGroup(scene, parent, index, pictures);
         },
         descriptionText, coins, bars);
-    ui->SetDropDown(nullptr, frame, fade);
+    // The arrow beside the panel's title folds the panel away upwards and brings it back.
+    Button* fold =
+        kit.AddButton("Fold", canvas, {1, 1}, {-572, -26}, {84, 84}, "⇅", kit.style.paper, kit.style.ink, 44);
+    auto* toggle = fold->gameObject().AddComponent<ContentStateToggle>();
+    toggle->SetParts(fold, &fold->gameObject().GetComponentInChildren<Text>()->transform());
+    ui->_contentHeight = 900;
+    ui->SetDropDown(toggle, frame, fade);
     return {ui, bars};
 }
 
