@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     app.fallthrough();  // common options may also follow a subcommand
     std::string sceneName = lh::GameApplication::FirstScene;
     app.add_option("--scene", sceneName,
-                   "Scene to open first (StartScene, EditorScene, or Sandbox and DrawingScene)");
+                   "Scene to open first (StartScene, ConstructorScene, EditorScene, or Sandbox and DrawingScene)");
     bool headless = false;
     app.add_flag("--headless", headless,
                  "Run without a window (software rendering, 60 frames unless --frames)");
