@@ -4,7 +4,7 @@
 # from the lobby's Garage button, the wheels tab, a second kind of wheel bought through the buy
 # dialog, that wheel pulled sideways out of the panel and dropped on the truck's front wheel,
 # the blueprint saved with its picture, the parts panel folded away and back, Exit back to the lobby, and the garage again after a
-# restart with the picture and the new wheel kept. Exit 0 on success, 1 on failure, 77 when the tools are missing.
+# restart with the picture and the new wheel kept, and Play into level 1 with that truck. Exit 0 on success, 1 on failure, 77 when the tools are missing.
 # Usage: tools/garage-walk.sh [path/to/linehaul] [output-directory]
 set -u
 
@@ -90,5 +90,9 @@ sleep 1.5
 shot garage-restarted
 DIFF=$(compare -metric AE "$OUT/garage.png" "$OUT/garage-restarted.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 300 ] 2>/dev/null || fail "the garage after the restart looks like the first visit ($DIFF pixels differ)"
+click 1570 105 # play: level 1 with the new truck
+sleep 2
+shot level
+expect_color level 450 700 CDEBF7 # the level's sky
 lh_close_app
 echo "OK: garage walk in $OUT"
