@@ -74,18 +74,25 @@ void BuyItemController::Confirm(PartType kind, const std::string& name, int pric
     // The coins are tested again now: they may have dropped while the dialog was open.
     if (_playerGameModel.Coins.Value() < price) return;
     if (_isBusy && _isBusy()) return;
-    // The piece first, so that spending the coins (which saves the model) stores both at once.
+    // A second confirmation (a price button not yet refreshed) never buys beyond the limit.
+    const ContentGroupItemUISettings* settings =
+        _contents.empty() ? nullptr : _contents.front().GetItem(kind, name);
+    const auto owned =
+        _playerGameModel.InventoryModel ? _playerGameModel.InventoryModel->GetItem(name) : nullptr;
+    if (settings && owned && owned->Count >= settings->MaxCount) return;
+    ContentUI* panel = _contentsUI.empty() ? nullptr : _contentsUI.front();
+    ContentItemUI* item = panel ? panel->GetItem(kind, name) : nullptr;
+    // The piece first, in the inventory and on the panel: spending the coins saves the model with
+    // both at once, and the price buttons worked out on that coin change see the new piece.
     if (_playerGameModel.InventoryModel) _playerGameModel.InventoryModel->AddItem(name, 1);
+    if (item && item->ItemModel()) item->ItemModel()->AddItem();
     _playerGameModel.GetCoins(price);
     _playerGameModel.PlayerSkinsModel.SetSkin(kind, name);
     _playerGameModel.Save();
-    if (ContentUI* panel = _contentsUI.empty() ? nullptr : _contentsUI.front()) {
-        if (ContentItemUI* item = panel->GetItem(kind, name)) {
-            if (item->ItemModel()) item->ItemModel()->AddItem();
-            item->UpdateView();
-            if (kind == PartType::Sticker || kind == PartType::Cargo)
-                if (ContentGroupUI* group = panel->GetGroup(kind)) group->UpdateToggleItem(item);
-        }
+    if (item) {
+        item->UpdateView();
+        if (kind == PartType::Sticker || kind == PartType::Cargo)
+            if (ContentGroupUI* group = panel->GetGroup(kind)) group->UpdateToggleItem(item);
     }
     AnalyticsEvents::Design(
         GameText::FormatText("Garage:BuyItem:{0}:{1}", {KindName(kind), AnalyticsEvents::Clean(name)}),

@@ -188,6 +188,7 @@ TEST_F(Garage, BuyingAWheelSpendsItsPriceAndSurvivesARestart) {
     Confirm();
     EXPECT_EQ(Model().Coins.Value(), 1);
     EXPECT_EQ(CountText("WheelType2"), "1");
+    EXPECT_FALSE(BuyShown("WheelType2"));  // a piece is free to mount: nothing to buy now
     EXPECT_TRUE(Model().InventoryModel->IsOwned("WheelType2"));
     harness.engine().scenes().LoadNow("StartScene");
     harness.Advance(1);

@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Coins, BuyItemConfirm,
                          testing::Values(ConfirmCase{300, false, true}, ConfirmCase{299, false, false},
                                          ConfirmCase{0, false, false}, ConfirmCase{1000, true, false}));
 
+TEST_F(BuyItem, ASecondConfirmationNeverBuysBeyondTheLimit) {
+    model->AddCoins(1000);
+    contents[0].Groups[1].Items[1].MaxCount = 1;
+    controller->Confirm(PartType::Wheel, "WheelType2", 300);
+    controller->Confirm(PartType::Wheel, "WheelType2", 300);
+    EXPECT_EQ(model->InventoryModel->GetItem("WheelType2")->Count, 1);
+    EXPECT_EQ(model->Coins.Value(), 700);
+}
+
 TEST_F(BuyItem, ABoughtStickerIsWornAtOnce) {
     model->AddCoins(100);
     controller->Confirm(PartType::Sticker, "Flames", 50);
