@@ -29,7 +29,6 @@ public:
     // Rebuilds the list from the garage.
     void UpdateView(GarageModel& model);
     const std::vector<Ref<VehicleBlueprintUI>>& Blueprints() const { return _blueprints; }
-    int SelectedBlueprintIndex() const { return _selectedBlueprintIndex; }
 
 private:
     void Touched(VehicleBlueprintUI* item);

@@ -54,7 +54,6 @@ public:
     Text* CoinsText() const { return _coinsText.Get(); }
     Text* TabDescription() const { return _tabDescription.Get(); }
     lh::VehicleParametersUI* VehicleParametersUI() const { return _vehicleParametersUI.Get(); }
-    const std::vector<Ref<ContentGroupUI>>& Groups() const { return _groupOrder; }
 
 private:
     void GroupSelected(ContentGroupUI* group);

@@ -32,6 +32,11 @@ void DropDownListUI::OnDisable() {
     if (ContentStateToggle* toggle = _activator.Get()) toggle->OnToggle.RemoveTarget(this);
 }
 
+void DropDownListUI::SetSeeThrough(bool seeThrough) {
+    CanvasGroup* fade = _fade.Get();
+    if (fade && _isContentActive) fade->alpha = seeThrough ? SeeThroughAlpha : 1.f;
+}
+
 void DropDownListUI::Toggled(ContentStateToggle* toggle) {
     _isContentActive = toggle->IsOn();
     const Vec2 target = _isContentActive ? Vec2{0, 0} : Vec2{0, _contentHeight};

@@ -18,6 +18,9 @@ public:
     // The toggle, the sliding content and its fade group.
     void SetDropDown(ContentStateToggle* activator, RectTransform* content, CanvasGroup* fade);
     bool IsContentActive() const { return _isContentActive; }
+    // While a held part passes under the shown panel, the panel lets it show through.
+    void SetSeeThrough(bool seeThrough);
+    static constexpr float SeeThroughAlpha = 0.3f;
 
 protected:
     void OnEnable() override;

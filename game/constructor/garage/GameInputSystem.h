@@ -28,7 +28,6 @@ public:
     void Tick() override;
     // The primary pointer's world point (z = 0) under the main camera.
     Vec2 PointerPoint() const;
-    bool IsDragMode() const { return _isDragMode; }
 
 private:
     Event<Vec2> _onInputDown;

@@ -30,8 +30,6 @@ public:
     // sensor, and, without a collider, a trigger box around its visible shapes, so it can be
     // picked up. Call it while the part's creation batch is still open (before it wakes).
     static void AddTo(GameObject& part);
-    // True from the press until the release.
-    bool IsHeld() const { return _inputSystem != nullptr; }
 
 protected:
     // A part deleted while held lets go of the pointer's events.

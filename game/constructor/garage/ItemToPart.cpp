@@ -28,6 +28,7 @@ void ItemToPart::Initialize() {
 }
 
 void ItemToPart::Dispose() {
+    if (_releaseHandler) PanelSeeThrough(false);
     if (!_following) return;
     _inventoryUI.OnItemSelected.Remove(this, &ItemToPart::ItemSelected);
     _following = false;
@@ -41,6 +42,14 @@ void ItemToPart::ItemSelected(PartType kind, const std::string& name) {
     if (auto* sensor = part->Node().gameObject().GetComponent<IInputSensor>())
         sensor->OnInputDown(point, &_inputSystem);
     part->Initialize(&_partSocketsSystem);
+    // The part starts under the panel: the panel shows it through until the finger lifts.
+    PanelSeeThrough(true);
+}
+
+void ItemToPart::PanelSeeThrough(bool seeThrough) {
+    if (_releaseHandler) _inputSystem.OnInputUp().Remove(_releaseHandler);
+    _releaseHandler = seeThrough ? _inputSystem.OnInputUp().Add([this](Vec2) { PanelSeeThrough(false); }) : 0;
+    _inventoryUI.SetSeeThrough(seeThrough);
 }
 
 }  // namespace lh

@@ -4,6 +4,8 @@
 // that moment, so the same finger's release drops it.
 #include <string>
 
+#include "engine/base/Math.h"
+#include "engine/core/Event.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "game/constructor/PartType.h"
@@ -27,12 +29,15 @@ public:
 
 private:
     void ItemSelected(PartType kind, const std::string& name);
+    void PanelSeeThrough(bool seeThrough);
 
     IVehiclePartFactory& _partsFactory;
     ContentUI& _inventoryUI;
     GameInputSystem& _inputSystem;
     IPartSocketsSystem& _partSocketsSystem;
     bool _following = false;
+    // The release of the finger that took the part out.
+    Event<Vec2>::Id _releaseHandler = 0;
 };
 
 }  // namespace lh

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -245,6 +246,19 @@ TEST_F(Garage, AWheelPulledOutOfThePanelReplacesTheNearestWheel) {
     EXPECT_FLOAT_EQ(Panel().VehicleParametersUI()->PartValue(PartType::Wheel),
                     std::max(Catalogue().GetItem("WheelType1")->NormalizedParameterValue,
                              Catalogue().GetItem("WheelType2")->NormalizedParameterValue));
+}
+
+TEST_F(Garage, ThePanelShowsAHeldPartThroughUntilTheFingerLifts) {
+    Model().InventoryModel->AddItem("WheelType2", 1);
+    Open();
+    Tab(PartType::Wheel);
+    const Vec2 press = Centre(&Item("WheelType2"));
+    const CanvasGroup* panel = Panel().GetComponent<CanvasGroup>();
+    const int end = harness.script().Drag(harness.FrameNumber(), Path(press, press - Vec2{300, 30}, 12));
+    harness.Advance(end - harness.FrameNumber() - 5);
+    EXPECT_FLOAT_EQ(panel->alpha, DropDownListUI::SeeThroughAlpha);
+    harness.Advance(10);
+    EXPECT_FLOAT_EQ(panel->alpha, 1);
 }
 
 TEST_F(Garage, AVerticalDragScrollsTheListAndTakesNothingOut) {
