@@ -61,7 +61,7 @@ sleep 0.5
 shot mounted
 DIFF=$(compare -metric AE "$OUT/bought.png" "$OUT/mounted.png" null: 2>&1 | cut -d' ' -f1)
 [ "${DIFF%.*}" -gt 300 ] 2>/dev/null || fail "the truck looks the same after the drop ($DIFF pixels differ)"
-click 575 167 # save: the blueprint gets its picture
+click 551 167 # save: the blueprint gets its picture
 sleep 0.5
 shot saved
 DIFF=$(compare -metric AE "$OUT/mounted.png" "$OUT/saved.png" null: 2>&1 | cut -d' ' -f1)

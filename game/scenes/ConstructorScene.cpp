@@ -1,7 +1,6 @@
 #include "game/scenes/ConstructorScene.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -11,11 +10,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Prefab.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -51,6 +47,7 @@
 #include "game/constructor/garage/GameInputSystem.h"
 #include "game/constructor/garage/GarageController.h"
 #include "game/constructor/garage/InputMoveSensor.h"
+#include "game/constructor/garage/ItemPictures.h"
 #include "game/constructor/garage/ItemToPart.h"
 #include "game/constructor/garage/SkinItemsController.h"
 #include "game/constructor/garage/TopPanelController.h"
@@ -75,64 +72,6 @@ const Color kWall = Color::Hex(0xDDE6EE);
 const Color kItem = Color::Hex(0x24445E);
 const Color kTabOff = Color::Hex(0x5C6F80);
 
-// The panels' pictures of the parts and skins, each drawn once by a camera of its own far from
-// the garage; empty without a renderer (headless runs).
-class ItemPictures {
-public:
-    ItemPictures(Scene& scene, const VehiclePartsFactorySettings* parts, const SkinsSettings* skins)
-        : _scene(scene), _parts(parts), _skins(skins) {}
-
-    Texture Picture(PartType kind, const ContentGroupItemUISettings& item) {
-        if (!_scene.System<RenderSystem>().renderer()) return {};
-        std::shared_ptr<const Prefab> prefab;
-        Resources* resources = _scene.engine().GetService<Resources>();
-        if (!item.IconTemplate.empty() && resources) {
-            prefab = resources->LoadPrefab(item.IconTemplate);
-        } else if (const VehiclePartTemplate* t =
-                       _parts ? _parts->GetGarageTemplate(kind, item.Name) : nullptr) {
-            return Draw(t->Prefab());
-        } else if (const SkinSettings* skin = _skins ? _skins->GetSkinSettings(kind, item.Name) : nullptr) {
-            if (!skin->Template.empty() && resources) prefab = resources->LoadPrefab(skin->Template);
-        }
-        return prefab ? Draw(*prefab) : Texture{};
-    }
-
-private:
-    Texture Draw(const Prefab& prefab) {
-        const Vec3 at{1000, 1000, 0};
-        GameObject* copy = Instantiate(prefab, _scene, nullptr, at);
-        if (!copy) return {};
-        Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        Vec2 hi{-lo.x, -lo.y};
-        for (const SpriteRenderer* sprite : copy->GetComponentsInChildren<SpriteRenderer>())
-            for (Vec2 p : sprite->LocalOutline()) {
-                const Vec2 w = sprite->transform().TransformPoint(p);
-                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
-            }
-        Texture picture;
-        if (lo.x <= hi.x) {
-            GameObject* cameraObject = _scene.CreateGameObject("ItemPictureCamera");
-            const Vec2 centre = (lo + hi) * 0.5f;
-            cameraObject->transform().SetPosition({centre.x, centre.y, -10});
-            auto* camera = cameraObject->AddComponent<Camera>();
-            camera->targetTexture = std::make_shared<RenderTexture>(160, 160);
-            camera->backgroundColor = Color::Clear();
-            camera->orthographicSize = std::max(hi.x - lo.x, hi.y - lo.y) * 0.58f + 0.05f;
-            camera->depth = -100;
-            _scene.System<RenderSystem>().RenderCamera(*camera);
-            picture = camera->targetTexture->ToTexture();
-            _scene.Destroy(cameraObject);
-        }
-        _scene.Destroy(copy);
-        return picture;
-    }
-
-    Scene& _scene;
-    const VehiclePartsFactorySettings* _parts;
-    const SkinsSettings* _skins;
-};
-
 Image* Panel(const Widgets& kit, RectTransform* rect, Color color, float radius = 28) {
     Image* back = kit.AddImage(rect, color, ImageShape::RoundedRect, radius);
     back->outlineWidth = 5;
@@ -156,7 +95,7 @@ ContentItemUI* BuildItem(Scene& scene, Transform& parent) {
     mark->raycastTarget = false;
     parts.selectView = &select->gameObject();
     RectTransform* iconBack = kit.AddRect("IconParent", t, {0, 0.5f}, {12, 0}, {128, 128});
-    kit.AddImage(iconBack, Color::Hex(0xF4F7FA), ImageShape::RoundedRect, 18)->raycastTarget = false;
+    kit.AddImage(iconBack, Color::Hex(0xB8C7D6), ImageShape::RoundedRect, 18)->raycastTarget = false;
     parts.iconParent = iconBack;
     RectTransform* icon = kit.AddStretched("Icon", iconBack->transform(), 8);
     Image* iconImage = kit.AddImage(icon, kit.style.muted, ImageShape::RoundedRect, 12);
@@ -199,8 +138,7 @@ ContentItemUI* BuildItem(Scene& scene, Transform& parent) {
 }
 
 // One tab of the parts panel with its scrolling list of items.
-ContentGroupUI* BuildGroup(Scene& scene, Transform& panel, int /*index*/,
-                           ContentGroupUI::ItemPicture pictures) {
+ContentGroupUI* BuildGroup(Scene& scene, Transform& panel) {
     const Widgets kit(scene);
     GameObject* root = scene.CreateGameObject("Group", &panel);
     root->AddComponent<RectTransform>()->Stretch();
@@ -234,9 +172,8 @@ ContentGroupUI* BuildGroup(Scene& scene, Transform& panel, int /*index*/,
     scroll->content = contentRect;
 
     auto* group = root->AddComponent<ContentGroupUI>();
-    group->SetParts(
-        tab, &content->transform(), &list->gameObject(),
-        [&scene](Transform& parent) { return BuildItem(scene, parent); }, std::move(pictures));
+    group->SetParts(tab, &content->transform(), &list->gameObject(),
+                    [&scene](Transform& parent) { return BuildItem(scene, parent); });
     list->gameObject().SetActive(false);
     return group;
 }
@@ -246,7 +183,7 @@ struct SidePanel {
     VehicleParametersUI* bars;
 };
 
-SidePanel BuildSidePanel(Scene& scene, Transform& canvas, Text* coins, ContentGroupUI::ItemPicture pictures) {
+SidePanel BuildSidePanel(Scene& scene, Transform& canvas, Text* coins) {
     const Widgets kit(scene);
     RectTransform* frame = kit.AddRect("Inventory", canvas, {1, 1}, {-20, -20}, {660, 860});
     Panel(kit, frame, kit.style.panel.WithAlpha(0.96f), 34);
@@ -285,10 +222,8 @@ SidePanel BuildSidePanel(Scene& scene, Transform& canvas, Text* coins, ContentGr
     auto* ui = frame->gameObject().AddComponent<ContentUI>();
     ui->SetParts(
         "Inventory", &frame->transform(),
-        [&scene, pictures](Transform& parent, int index) {
-            return BuildGroup(scene, parent, index, pictures);
-        },
-        descriptionText, coins, bars);
+        [&scene](Transform& parent, int /*index*/) { return BuildGroup(scene, parent); }, descriptionText,
+        coins, bars);
     // The arrow beside the panel's title folds the panel away upwards and brings it back.
     Button* fold =
         kit.AddButton("Fold", canvas, {1, 1}, {-572, -26}, {84, 84}, "⇅", kit.style.paper, kit.style.ink, 44);
@@ -336,7 +271,7 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     RectTransform* band = kit.AddRect("DownPanel", canvas, {0, 0}, {20, 20}, {1220, 210});
     Panel(kit, band, kit.style.panel.WithAlpha(0.96f), 34);
     Transform& b = band->transform();
-    RectTransform* listRect = kit.AddRect("Blueprints", b, {0, 0.5f}, {16, 0}, {470, 186});
+    RectTransform* listRect = kit.AddRect("Blueprints", b, {0, 0.5f}, {16, 0}, {430, 186});
     kit.AddImage(listRect, Color::Clear(), ImageShape::Rect);
     auto* scroll = listRect->gameObject().AddComponent<ScrollRect>();
     scroll->vertical = false;
@@ -346,7 +281,7 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     auto* contentRect = content->AddComponent<RectTransform>();
     contentRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     contentRect->pivot = {0, 0.5f};
-    contentRect->sizeDelta = {470, 186};
+    contentRect->sizeDelta = {430, 186};
     auto* row = content->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 22;
     row->padding.left = 14;
@@ -359,13 +294,13 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
 
     ConstructorDownPanel::Parts parts;
     parts.saveButton =
-        kit.AddButton("Save", b, {0, 0.5f}, {500, 42}, {110, 80}, GameText::Get("garage.save", "Save"),
+        kit.AddButton("Save", b, {0, 0.5f}, {456, 42}, {150, 80}, GameText::Get("garage.save", "Save"),
                       kit.style.paper, kit.style.ink, 30);
     parts.restoreButton =
-        kit.AddButton("Restore", b, {0, 0.5f}, {500, -42}, {110, 80}, GameText::Get("garage.restore", "Undo"),
+        kit.AddButton("Restore", b, {0, 0.5f}, {456, -42}, {150, 80}, GameText::Get("garage.restore", "Undo"),
                       kit.style.paper, kit.style.ink, 30);
     Button* add =
-        kit.AddButton("New", b, {0, 0.5f}, {626, 0}, {200, 170}, "", kit.style.paper, kit.style.ink);
+        kit.AddButton("New", b, {0, 0.5f}, {618, 0}, {200, 170}, "", kit.style.paper, kit.style.ink);
     RectTransform* plus = kit.AddRect("Plus", add->transform(), {0.5f, 1}, {0, -8}, {160, 90});
     kit.AddLabel(plus->transform(), "+", 90, kit.style.accent);
     RectTransform* price = kit.AddRect("Price", add->transform(), {0.5f, 0}, {14, 14}, {120, 50});
@@ -377,10 +312,10 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     disc->raycastTarget = false;
     parts.newButton = add;
     parts.toInventoryButton =
-        kit.AddButton("ToInventory", b, {0, 0.5f}, {842, 0}, {160, 170},
+        kit.AddButton("ToInventory", b, {0, 0.5f}, {832, 0}, {160, 170},
                       GameText::Get("garage.to_inventory", "Remove"), kit.style.paper, kit.style.ink, 34);
     parts.testDriveButton =
-        kit.AddButton("TestDrive", b, {0, 0.5f}, {1018, 0}, {186, 170},
+        kit.AddButton("TestDrive", b, {0, 0.5f}, {1006, 0}, {198, 170},
                       GameText::Get("garage.test_drive", "Test drive"), kit.style.paper, kit.style.ink, 38);
     parts.playButton =
         kit.AddButton("Play", canvas, {1, 0}, {-20, 20}, {660, 170},
@@ -491,14 +426,11 @@ void ConstructorScene::Build(Scene& scene, DiContainer* app) {
     Transform& canvas = kit.CreateCanvas(kWall);
     BuildRoom(scene);
 
-    auto pictures =
-        std::make_shared<ItemPictures>(scene, app ? app->TryResolve<VehiclePartsFactorySettings>() : nullptr,
-                                       app ? app->TryResolve<SkinsSettings>() : nullptr);
+    auto* pictures = scene.CreateGameObject("ItemPictures")->AddComponent<ItemPictures>();
+    pictures->SetCatalogues(app ? app->TryResolve<VehiclePartsFactorySettings>() : nullptr,
+                            app ? app->TryResolve<SkinsSettings>() : nullptr);
     Text* coins = kit.AddCoinsBadge(canvas, {0, 1}, {240, -30});
-    SidePanel side = BuildSidePanel(scene, canvas, coins,
-                                    [pictures](PartType kind, const ContentGroupItemUISettings& item) {
-                                        return pictures->Picture(kind, item);
-                                    });
+    SidePanel side = BuildSidePanel(scene, canvas, coins);
     BottomPanel bottom = BuildBottomPanel(scene, canvas);
     BuyItemDialog* buyItem = BuildBuyItemDialog(scene, canvas);
     BuyBlueprintDialog* buyBlueprint = BuildBuyBlueprintDialog(scene, canvas);

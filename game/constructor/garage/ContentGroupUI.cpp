@@ -13,13 +13,12 @@ const std::string kNoText;
 }  // namespace
 
 void ContentGroupUI::SetParts(ContentGroupTabUI* tab, Transform* itemsParent, GameObject* groupMain,
-                              ItemTemplate itemTemplate, ItemPicture itemPicture) {
+                              ItemTemplate itemTemplate) {
     OnDisable();
     _contentTab = tab;
     _itemsParent = itemsParent ? &itemsParent->gameObject() : nullptr;
     _groupMain = groupMain;
     _itemTemplate = std::move(itemTemplate);
-    _itemPicture = std::move(itemPicture);
     if (IsActiveAndEnabled()) OnEnable();
 }
 
@@ -31,8 +30,7 @@ void ContentGroupUI::Initialize(const ContentGroupUISettings& settings, int inde
             item->OnItemSelect.Add(this, &ContentGroupUI::ItemTakenOut);
             item->OnBuy.Add(this, &ContentGroupUI::ItemBuy);
             item->OnItemClick.Add(this, &ContentGroupUI::ItemClicked);
-            item->Initialize(itemSettings,
-                             _itemPicture ? _itemPicture(settings.PartType, itemSettings) : Texture{});
+            item->Initialize(itemSettings);
             _items[itemSettings.Name] = item;
         }
     }

@@ -10,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
 #include "game/constructor/PartType.h"
 
 namespace lh {
@@ -21,14 +20,11 @@ class GameObject;
 class Transform;
 struct ContentGroupUIModel;
 struct ContentGroupUISettings;
-struct ContentGroupItemUISettings;
 
 class ContentGroupUI : public Component {
 public:
     // Makes one item view under the parent (the item template).
     using ItemTemplate = std::function<ContentItemUI*(Transform& parent)>;
-    // The picture of a catalogue item of a kind (empty: none).
-    using ItemPicture = std::function<Texture(PartType, const ContentGroupItemUISettings&)>;
 
     Event<ContentGroupUI*> OnGroupSelected;
     Event<ContentGroupUI*, ContentItemUI*> OnBuyItem;
@@ -36,7 +32,7 @@ public:
     Event<ContentGroupUI*, ContentItemUI*> OnToggleItem;
 
     void SetParts(ContentGroupTabUI* tab, Transform* itemsParent, GameObject* groupMain,
-                  ItemTemplate itemTemplate, ItemPicture itemPicture);
+                  ItemTemplate itemTemplate);
     // The first time, makes an item view per catalogue item; then stores the settings and
     // places the tab at `index`.
     void Initialize(const ContentGroupUISettings& settings, int index);
@@ -68,7 +64,6 @@ private:
     Ref<GameObject> _itemsParent;
     Ref<GameObject> _groupMain;
     ItemTemplate _itemTemplate;
-    ItemPicture _itemPicture;
     std::map<std::string, Ref<ContentItemUI>> _items;
     const ContentGroupUISettings* _settings = nullptr;
     const ContentGroupUIModel* _itemsModels = nullptr;

@@ -43,15 +43,9 @@ void ContentItemUI::OnDisable() {
     _wired = false;
 }
 
-void ContentItemUI::Initialize(const ContentGroupItemUISettings& settings, const Texture& icon) {
+void ContentItemUI::Initialize(const ContentGroupItemUISettings& settings) {
     _itemSettings = &settings;
     _itemName = settings.Name;
-    _iconTexture = icon;
-    if (Image* image = _parts.icon.Get(); image && !icon.Empty()) {
-        image->sprite = icon;
-        image->preserveAspect = true;
-        image->color = Color::White();
-    }
     if (Text* name = _parts.name.Get()) name->text = settings.Name;
     if (Image* bar = _parts.parameterValue.Get()) bar->fillAmount = settings.NormalizedParameterValue;
     if (GameObject* view = _parts.countView.Get()) view->SetActive(settings.IsHaveCount);
@@ -59,6 +53,15 @@ void ContentItemUI::Initialize(const ContentGroupItemUISettings& settings, const
     if (GameObject* view = _parts.bonusParent.Get()) view->SetActive(settings.BonusCoins > 0);
     if (Text* bonus = _parts.bonus.Get()) bonus->text = Cat("+", settings.BonusCoins);
     if (GameObject* view = _parts.selectView.Get()) view->SetActive(false);
+}
+
+void ContentItemUI::SetIcon(const Texture& icon) {
+    _iconTexture = icon;
+    Image* image = _parts.icon.Get();
+    if (!image || icon.Empty()) return;
+    image->sprite = icon;
+    image->preserveAspect = true;
+    image->color = Color::White();
 }
 
 void ContentItemUI::UpdateView(std::shared_ptr<ContentGroupItemUIModel> model) {

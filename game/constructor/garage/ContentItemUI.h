@@ -55,8 +55,11 @@ public:
     Event<ContentItemUI*> OnBuy;
 
     void SetParts(const Parts& parts);
-    // Shows the catalogue item: its picture, bar, count and bonus views.
-    void Initialize(const ContentGroupItemUISettings& settings, const Texture& icon);
+    // Shows the catalogue item: its name, bar, count and bonus views.
+    void Initialize(const ContentGroupItemUISettings& settings);
+    // Shows the item's picture (an empty texture keeps the plain shape).
+    void SetIcon(const Texture& icon);
+    const ContentGroupItemUISettings* Settings() const { return _itemSettings; }
     void UpdateView(std::shared_ptr<ContentGroupItemUIModel> model);
     // Shows the stored model again.
     void UpdateView();

@@ -1,13 +1,10 @@
 #include "game/constructor/garage/InputMoveSensor.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/constructor/garage/GameInputSystem.h"
+#include "game/constructor/garage/ShapeBounds.h"
 #include "game/constructor/VehiclePart.h"
 
 namespace lh {
@@ -17,17 +14,8 @@ void InputMoveSensor::AddTo(GameObject& part) {
     if (!vehiclePart || !vehiclePart->PartConnector() || part.GetComponent<IPartDropEvent>()) return;
     part.AddComponent<InputMoveSensor>();
     if (part.GetComponent<Collider2D>()) return;
-    const Transform& root = part.transform();
-    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vec2 hi{-lo.x, -lo.y};
-    for (const SpriteRenderer* sprite : part.GetComponentsInChildren<SpriteRenderer>()) {
-        for (Vec2 p : sprite->LocalOutline()) {
-            const Vec2 local = root.InverseTransformPoint(sprite->transform().TransformPoint(p));
-            lo = {std::min(lo.x, local.x), std::min(lo.y, local.y)};
-            hi = {std::max(hi.x, local.x), std::max(hi.y, local.y)};
-        }
-    }
-    if (lo.x > hi.x) return;
+    Vec2 lo, hi;
+    if (!ShapeBounds(part, &part.transform(), lo, hi)) return;
     BoxCollider2DDef def;
     def.isTrigger = true;
     def.size = hi - lo;

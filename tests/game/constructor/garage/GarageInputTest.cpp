@@ -32,7 +32,7 @@ struct PanelItem {
         item->SetParts(parts);
         settings.Name = "WheelType2";
         settings.IsDraggable = draggable;
-        item->Initialize(settings, {});
+        item->Initialize(settings);
         model = std::make_shared<ContentGroupItemUIModel>();
         model->Name = settings.Name;
         model->Count = available;
