@@ -12,6 +12,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@
 #include "game/ads/ConsentDialog.h"
 #include "game/constructor/ContentUISettings.h"
 #include "game/constructor/GarageModel.h"
+#include "game/constructor/IconModel.h"
 #include "game/constructor/InventoryModel.h"
 #include "game/constructor/PartSocketsSystem.h"
 #include "game/constructor/VehicleConstructorSettings.h"
@@ -377,6 +380,36 @@ TEST_F(Garage, ANewBlueprintCostsTheRisingPriceAndCanBeDeletedAgain) {
     EXPECT_EQ(Model().GarageModel->CurrentVehicleIndex, 0);
     EXPECT_EQ(MountedOn(WheelSocket(0)), "WheelType1");  // the base truck is built again
     EXPECT_TRUE(Down().PlayButton()->interactable);
+}
+
+// With a renderer (a software one of the canvas' size here), as in the game's window.
+TEST_F(Garage, ASavedBlueprintKeepsItsPictureAcrossARestart) {
+    std::unique_ptr<Renderer2D> renderer = Renderer2D::CreateSoftware(1920, 1080);
+    harness.engine().SetService<Renderer2D>(renderer.get());
+    Open();
+    Click(Down().SaveButton());
+    harness.AdvanceUntil([&] { return !Controller().IsBusy(); }, 30);
+    const std::shared_ptr<IconModel> icon = Model().GarageModel->CurrentVehicle()->Icon;
+    ASSERT_NE(icon, nullptr);
+    const Texture picture = DecodePng(icon->Data);
+    ASSERT_FALSE(picture.Empty());
+    EXPECT_EQ(picture.Width(), icon->Width);
+    EXPECT_EQ(picture.Height(), icon->Height);
+    // The truck is in it: the middle of the picture differs from its corner (the background).
+    EXPECT_NE(picture.PixelAt(icon->Width / 2, icon->Height / 2), picture.PixelAt(2, 2));
+    harness.engine().scenes().LoadNow("StartScene");
+    harness.Advance(1);
+    Start();
+    Open();
+    ASSERT_EQ(Blueprints().Blueprints().size(), 1u);
+    const Image* shown =
+        Blueprints().Blueprints()[0]->transform().Find("Icon")->gameObject().GetComponent<Image>();
+    EXPECT_EQ(shown->sprite.Width(), icon->Width);
+    // The parts panel has its pictures too.
+    EXPECT_FALSE(Item("WheelType1").Icon().Empty());
+    harness.engine().scenes().LoadNow("StartScene");
+    harness.Advance(1);
+    harness.engine().SetService<Renderer2D>(nullptr);
 }
 
 TEST_F(Garage, AFullGarageOffersNoNewBlueprintWhateverTheCoins) {
