@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
         "default share/linehaul beside the program's folder). Keys are bound in key-bindings.json in the "
         "data directory.");
     std::string sceneName = lh::GameApplication::FirstScene;
-    app.add_option(
-        "--scene", sceneName,
-        "Scene to open first (StartScene, VehicleDriveScene, EditorScene, or Sandbox and DrawingScene)");
+    app.add_option("--scene", sceneName,
+                   "Scene to open first (StartScene, ConstructorScene, VehicleDriveScene, EditorScene, or "
+                   "Sandbox and DrawingScene)");
     bool headless = false;
     app.add_flag("--headless", headless,
                  "Run without a window (software rendering, 60 frames unless --frames)");

@@ -16,7 +16,11 @@ IVehiclePart* VehiclePartFactory::CreateVehiclePart(PartType type, const std::st
     const VehiclePartTemplate* t =
         isPhysics ? _settings.GetPhysicsTemplate(type, name) : _settings.GetGarageTemplate(type, name);
     if (!t) return nullptr;
+    // The batch holds the part's creation step back until the garage's set-up has run.
+    _scene.BeginBatch();
     GameObject* object = Instantiate(t->Prefab(), _scene);
+    if (object && !isPhysics && _garagePartSetup) _garagePartSetup(*object);
+    _scene.EndBatch();
     VehiclePart* part = object ? object->GetComponent<VehiclePart>() : nullptr;
     if (!part) {
         Log::Error(Cat("Vehicle part '", name, "' could not be made from its template"));

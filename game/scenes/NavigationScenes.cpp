@@ -1,6 +1,7 @@
 #include "game/scenes/NavigationScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/ConstructorScene.h"
 #include "game/scenes/LevelsScene.h"
 #include "game/scenes/StartScene.h"
 #include "game/scenes/WorldsScene.h"
@@ -12,6 +13,7 @@ void NavigationScenes::Register(SceneManager& scenes, DiContainer* app, bool dev
                     [app, developer](Scene& scene) { StartScene::Build(scene, app, developer); });
     scenes.Register(WorldsScene::Name, [app](Scene& scene) { WorldsScene::Build(scene, app); });
     scenes.Register(LevelsScene::Name, [app](Scene& scene) { LevelsScene::Build(scene, app); });
+    scenes.Register(ConstructorScene::Name, [app](Scene& scene) { ConstructorScene::Build(scene, app); });
 }
 
 }  // namespace lh

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the navigation scenes: "StartScene" (the lobby), "WorldsScene" and "LevelsScene".
+// Registers the navigation scenes: "StartScene" (the lobby), "WorldsScene", "LevelsScene" and the
+// garage "ConstructorScene".
 namespace lh {
 
 class DiContainer;

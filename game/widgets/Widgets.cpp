@@ -88,9 +88,13 @@ Widgets::Counters Widgets::AddCounters(Transform& parent, Vec2 anchor, Vec2 offs
     const float step = anchor.x > 0.5f ? -330.0f : 330.0f;
     const Vec2 first = offset + Vec2{anchor.x > 0.5f ? step : 0.0f, 0};
     Counters c;
-    c.coins = AddBadge(parent, anchor, first, "Coins", true);
+    c.coins = AddCoinsBadge(parent, anchor, first);
     c.stars = AddBadge(parent, anchor, first + Vec2{330, 0}, "Stars", false);
     return c;
+}
+
+Text* Widgets::AddCoinsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const {
+    return AddBadge(parent, anchor, offset, "Coins", true);
 }
 
 Text* Widgets::AddBadge(Transform& parent, Vec2 anchor, Vec2 offset, const char* name, bool coin) const {

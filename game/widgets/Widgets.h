@@ -59,6 +59,8 @@ public:
         Text* stars = nullptr;
     };
     Counters AddCounters(Transform& parent, Vec2 anchor, Vec2 offset) const;
+    // The coins pill alone (a screen where only coins matter, such as the garage); its count's text.
+    Text* AddCoinsBadge(Transform& parent, Vec2 anchor, Vec2 offset) const;
     // A padlock drawn from shapes, filling its parent; its root object.
     RectTransform* AddLock(Transform& parent, Vec2 anchor, Vec2 offset, float size) const;
 

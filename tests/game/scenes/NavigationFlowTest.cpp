@@ -236,11 +236,15 @@ INSTANTIATE_TEST_SUITE_P(Flow, LobbyButtons,
                                          LobbyCase{"Levels", "LevelsScene"},
                                          LobbyCase{"Worlds", "WorldsScene"}));
 
-TEST_F(NavigationFlow, TheGarageIsMissingSoTheLobbyStays) {
+TEST_F(NavigationFlow, TheGarageOpensAndItsExitLeadsHome) {
     LogCapture logs;
     ClickOn("Garage");
+    EXPECT_EQ(Active(), "ConstructorScene");
+    EXPECT_FALSE(logs.Contains(LogLevel::Error, "'ConstructorScene' is not registered"));
+    harness.Advance(3);
+    ClickOn("Exit");
+    harness.AdvanceUntil([&] { return Active() == "StartScene"; }, 30);
     EXPECT_EQ(Active(), "StartScene");
-    EXPECT_TRUE(logs.Contains(LogLevel::Error, "'ConstructorScene' is not registered"));
 }
 
 TEST_F(NavigationFlow, TheMapLeadsHomeAndIntoAWorld) {
