@@ -24,7 +24,7 @@ std::string UriPath(const std::string& path) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
+SqliteConnection::SqliteConnection(const std::string& path, Mode mode, Sync sync) {
     if (mode == Mode::ReadOnly) {
         // With its write-ahead log when that can be read; a directory that cannot be written
         // may lack the log's index, and then the file is read as it is.
@@ -38,10 +38,14 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
                 Exec("SELECT count(*) FROM sqlite_master");
         return;
     }
+    const char* syncPragma = sync == Sync::Full     ? "PRAGMA synchronous=FULL"
+                             : sync == Sync::Normal ? "PRAGMA synchronous=NORMAL"
+                                                    : "PRAGMA synchronous=OFF";
+    // The sync level first: switching to WAL writes the file already.
     _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
                 SQLITE_OK &&
-            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
-            Exec("PRAGMA synchronous=NORMAL");
+            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec(syncPragma) &&
+            Exec("PRAGMA journal_mode=WAL");
 }
 
 SqliteConnection::~SqliteConnection() {
