@@ -190,3 +190,52 @@ TEST_F(ModelTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
               "b\xEF\xBF\xBD"
               "c\xc3\xa9");
 }
+
+TEST_F(ModelTest, TextsWrittenByOtherHandsReadAsTheirJsonSays) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int coins;
+        const char* sticker;
+        int level;
+    };
+    std::string pretty;  // the rich text laid out with spaces and line breaks between its tokens
+    bool inString = false, escaped = false;
+    for (char c : std::string(kRichText)) {
+        pretty += c;
+        if (inString) {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',' || c == '{' || c == ':') {
+            pretty += "\n  \t";
+        }
+    }
+    const Case cases[] = {
+        {"laid out", pretty, 1234, nullptr, 12},
+        {"escapes", R"({"PlayerSkinsModel":{"CurrentSticker":"a\/b\u00e9\ud83d\ude9a\"\t"}})", 1234,
+         "a/b\xc3\xa9\xf0\x9f\x9a\x9a\"\t", 12},
+        {"a field twice: the last counts",
+         R"({"Coins":{"_defaultValue":1},"CurrentLevel":3,"Coins":{"_defaultValue":2},"CurrentLevel":4})", 2,
+         nullptr, 4},
+        {"other fields of any kind",
+         R"({"Extra":[1.5e3,-0,12345678901234567890,{"a":null,"b":[true,false]},"\u0041"],"CurrentLevel":5,)"
+         R"("Coins":{"Other":0.25,"_defaultValue":-3}})",
+         -3, nullptr, 5},
+        {"negative zero", R"({"CurrentLevel":-0})", 1234, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeModel();
+        ASSERT_TRUE(model->Deserialize(kRichText));
+        const std::string sticker = model->PlayerSkinsModel.CurrentSticker;
+        ASSERT_TRUE(model->Deserialize(c.text));
+        EXPECT_EQ(model->Coins.Value(), c.coins);
+        EXPECT_EQ(model->PlayerSkinsModel.CurrentSticker, c.sticker ? c.sticker : sticker);
+        EXPECT_EQ(model->CurrentLevel, c.level);
+    }
+    auto model = MakeModel();
+    ASSERT_TRUE(model->Deserialize(pretty));
+    EXPECT_EQ(model->Serialize(), kRichText);
+}
