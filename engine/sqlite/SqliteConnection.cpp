@@ -41,11 +41,13 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode, Sync sync
     const char* syncPragma = sync == Sync::Full     ? "PRAGMA synchronous=FULL"
                              : sync == Sync::Normal ? "PRAGMA synchronous=NORMAL"
                                                     : "PRAGMA synchronous=OFF";
-    // The sync level first: switching to WAL writes the file already.
+    // A file that is never synced is thrown away after the run: its journal stays in memory,
+    // which spares the log's two files beside it.
+    const char* journalPragma = sync == Sync::Off ? "PRAGMA journal_mode=MEMORY" : "PRAGMA journal_mode=WAL";
+    // The sync level first: switching the journal writes the file already.
     _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
                 SQLITE_OK &&
-            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec(syncPragma) &&
-            Exec("PRAGMA journal_mode=WAL");
+            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec(syncPragma) && Exec(journalPragma);
 }
 
 SqliteConnection::~SqliteConnection() {

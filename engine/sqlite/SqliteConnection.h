@@ -22,7 +22,8 @@ public:
         Full,    // synced before the commit returns: it survives power loss
         Normal,  // survives a killed process; power loss may drop the latest commits, and even
                  // then the file stays consistent
-        Off,     // never synced: for a directory deleted after the run
+        Off,     // never synced, and the journal kept in memory (no write-ahead log): for a
+                 // directory deleted after the run, which nothing else reads
     };
     explicit SqliteConnection(const std::string& path, Mode mode = Mode::Write, Sync sync = Sync::Normal);
     // Finalizes the prepared statements and closes the file.

@@ -199,19 +199,24 @@ TEST_F(ModelTest, TextsWrittenByOtherHandsReadAsTheirJsonSays) {
         const char* sticker;
         int level;
     };
-    std::string pretty;  // the rich text laid out with spaces and line breaks between its tokens
-    bool inString = false, escaped = false;
-    for (char c : std::string(kRichText)) {
-        pretty += c;
-        if (inString) {
-            inString = escaped || c != '"';
-            escaped = !escaped && c == '\\';
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == ',' || c == '{' || c == ':') {
-            pretty += "\n  \t";
+    // The text laid out with spaces and line breaks between its tokens.
+    auto layOut = [](const std::string& text) {
+        std::string out;
+        bool inString = false, escaped = false;
+        for (char c : text) {
+            out += c;
+            if (inString) {
+                inString = escaped || c != '"';
+                escaped = !escaped && c == '\\';
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == ',' || c == '{' || c == ':') {
+                out += "\n  \t";
+            }
         }
-    }
+        return out;
+    };
+    const std::string pretty = layOut(kRichText);
     const Case cases[] = {
         {"laid out", pretty, 1234, nullptr, 12},
         {"escapes", R"({"PlayerSkinsModel":{"CurrentSticker":"a\/b\u00e9\ud83d\ude9a\"\t"}})", 1234,
@@ -238,4 +243,10 @@ TEST_F(ModelTest, TextsWrittenByOtherHandsReadAsTheirJsonSays) {
     auto model = MakeModel();
     ASSERT_TRUE(model->Deserialize(pretty));
     EXPECT_EQ(model->Serialize(), kRichText);
+    // A played-in model's own text (no escapes in it), laid out, reads back the same.
+    model->GarageModel->VehicleGarageModels[2]->VehicleName = "Camion";
+    const std::string played = model->Serialize();
+    auto other = MakeModel();
+    ASSERT_TRUE(other->Deserialize(layOut(played)));
+    EXPECT_EQ(other->Serialize(), played);
 }
