@@ -11,15 +11,18 @@ bool OverlapSnapshot::OverlapsCircle(Vec2 center, float radius) const {
     if (!(radius >= 0) || !PhysicsDefCheck::InWorld(center) || !(radius <= PhysicsDefCheck::kWorldExtent))
         return false;
     b2CircleShape circle;
-    circle.m_p.Set(center.x, center.y);
-    circle.m_radius = radius;
-    b2Transform identity;
-    identity.SetIdentity();
+    bool ready = false;  // the circle is made for the first shape near enough
     for (const Shape& s : _shapes) {
         if (center.x + radius < s.lo.x || center.x - radius > s.hi.x || center.y + radius < s.lo.y ||
             center.y - radius > s.hi.y)
             continue;
-        b2Transform pose;
+        if (!ready) {
+            circle.m_p.Set(center.x, center.y);
+            circle.m_radius = radius;
+            ready = true;
+        }
+        b2Transform identity, pose;
+        identity.SetIdentity();
         pose.p.Set(s.position.x, s.position.y);
         pose.q.c = s.cos;
         pose.q.s = s.sin;
