@@ -196,12 +196,16 @@ public:
             }
             _pieces.push_back(std::move(p));
         }
+        Bucket();
     }
 
     // True when q lies within the tolerance of some piece (of its edges' lines, near corners).
     bool Near(Vec2 q) const {
         const float t = _tolerance;
-        for (const Piece& p : _pieces) {
+        const int cx = Cell(q.x, _lo.x), cy = Cell(q.y, _lo.y);
+        if (cx < 0 || cy < 0 || cx >= _columns || cy >= _rows) return false;
+        for (int index : _cells[size_t(cy) * size_t(_columns) + size_t(cx)]) {
+            const Piece& p = _pieces[size_t(index)];
             if (q.x < p.lo.x - t || q.x > p.hi.x + t || q.y < p.lo.y - t || q.y > p.hi.y + t) continue;
             bool inside = true;
             for (const Edge& e : p.edges)
@@ -250,8 +254,46 @@ private:
         std::vector<Edge> edges;
         Vec2 lo, hi;
     };
+
+    int Cell(float v, float lo) const { return static_cast<int>(std::floor((v - lo) / _cellSize)); }
+
+    // A grid of square cells, about a piece in size, listing the pieces whose boxes (widened by
+    // the tolerance) reach into each: a point asks only its cell's pieces.
+    void Bucket() {
+        if (_pieces.empty()) return;
+        const float t = _tolerance;
+        _lo = _pieces.front().lo;
+        Vec2 hi = _pieces.front().hi;
+        float sizes = 0;
+        for (const Piece& p : _pieces) {
+            _lo = {std::min(_lo.x, p.lo.x), std::min(_lo.y, p.lo.y)};
+            hi = {std::max(hi.x, p.hi.x), std::max(hi.y, p.hi.y)};
+            sizes += std::max(p.hi.x - p.lo.x, p.hi.y - p.lo.y);
+        }
+        _lo -= Vec2{t, t};
+        hi += Vec2{t, t};
+        constexpr int MaxCells = 128;  // along either side
+        const float extent = std::max(hi.x - _lo.x, hi.y - _lo.y);
+        _cellSize = std::max({sizes / static_cast<float>(_pieces.size()), extent / MaxCells, t});
+        _columns = Cell(hi.x, _lo.x) + 1;
+        _rows = Cell(hi.y, _lo.y) + 1;
+        _cells.assign(size_t(_columns) * size_t(_rows), {});
+        for (size_t i = 0; i < _pieces.size(); ++i) {
+            const Piece& p = _pieces[i];
+            for (int y = Cell(p.lo.y - t, _lo.y); y <= std::min(Cell(p.hi.y + t, _lo.y), _rows - 1); ++y)
+                for (int x = Cell(p.lo.x - t, _lo.x); x <= std::min(Cell(p.hi.x + t, _lo.x), _columns - 1);
+                     ++x)
+                    _cells[size_t(std::max(y, 0)) * size_t(_columns) + size_t(std::max(x, 0))].push_back(
+                        static_cast<int>(i));
+        }
+    }
+
     std::vector<Piece> _pieces;
     float _tolerance;
+    Vec2 _lo;
+    float _cellSize = 1;
+    int _columns = 0, _rows = 0;
+    std::vector<std::vector<int>> _cells;
 };
 
 }  // namespace

@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StrokeShape{"ZigZag", {{-3, 0}, {-2, 1}, {-1, 0}, {0, 1}, {1, 0}, {2, 1}}},
                       StrokeShape{"LoopIsh",
                                   {{-1, 0}, {1, 0}, {1.5f, 1}, {0.5f, 1.8f}, {-0.5f, 1.2f}, {0, 0.3f}}},
-                      StrokeShape{"Hook", {{-3, 2}, {-3, -1}, {1, -1}, {1, 0}}}),
+                      StrokeShape{"Hook", {{-3, 2}, {-3, -1}, {1, -1}, {1, 0}}},
+                      // Crossing itself around a hole the pieces must leave open.
+                      StrokeShape{"Loop", {{-1.5f, 0}, {1, 0}, {1, 1.5f}, {-0.5f, 1.5f}, {-0.5f, -1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
