@@ -2,7 +2,6 @@
 // The collider shapes near a box, gathered by one query of the physics world, so that many
 // circles inside the box can be tested without asking the world for each (a route search asks
 // about every cell of its grid). Valid while nothing in the world moves or changes.
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -16,8 +15,6 @@ public:
     // Whether the circle overlaps a gathered shape: what PhysicsWorld::OverlapCircle (with the
     // layer mask of the gathering) says for a circle lying in the gathered box.
     bool OverlapsCircle(Vec2 center, float radius) const;
-    // How many shape children were gathered.
-    size_t Size() const { return _shapes.size(); }
 
 private:
     friend class PhysicsWorld;
