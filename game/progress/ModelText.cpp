@@ -713,16 +713,18 @@ private:
         const auto r = std::from_chars(start, _p, out);
         return r.ec == std::errc() && r.ptr == _p;
     }
-    // Any other field's value, checked as strictly as the tree reader checks it.
-    bool Skip() {
+    // Any other field's value, checked as strictly as the tree reader checks it. Values nested
+    // deeper than MaxDepth go to the tree reader, which needs no stack for them.
+    static constexpr int MaxDepth = 64;
+    bool Skip(int depth = 0) {
         Space();
-        if (_p == _end) return false;
+        if (_p == _end || depth > MaxDepth) return false;
         std::string text;
         switch (*_p) {
             case '{':
-                return Object([&](std::string_view) { return Skip(); });
+                return Object([&](std::string_view) { return Skip(depth + 1); });
             case '[':
-                return Array([&] { return Skip(); });
+                return Array([&] { return Skip(depth + 1); });
             case '"':
                 return String(text);
             case 't':

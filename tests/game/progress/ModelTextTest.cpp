@@ -172,6 +172,19 @@ TEST_F(ModelTest, TextsThatAreNotModelTextsChangeNothing) {
     }
 }
 
+TEST_F(ModelTest, TextNestedTooDeepIsRefusedWithoutRunningTheStackOut) {
+    const std::string text =
+        R"({"Extra":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"CurrentLevel":6})";
+    auto model = MakeModel();
+    ASSERT_TRUE(model->Deserialize(kRichText));
+    LogCapture log;
+    EXPECT_FALSE(model->Deserialize(text));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than 512 levels"));
+    EXPECT_EQ(model->Serialize(), kRichText);
+    std::string error;
+    EXPECT_FALSE(PlayerGameModel::IsModelText(text, &error));
+}
+
 TEST_F(ModelTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
     auto model = MakeModel();
     model->PlayerSkinsModel.CurrentSticker = std::string(
@@ -229,6 +242,9 @@ TEST_F(ModelTest, TextsWrittenByOtherHandsReadAsTheirJsonSays) {
          R"("Coins":{"Other":0.25,"_defaultValue":-3}})",
          -3, nullptr, 5},
         {"negative zero", R"({"CurrentLevel":-0})", 1234, nullptr, 0},
+        {"another field nested deep",
+         R"({"Extra":)" + std::string(300, '[') + std::string(300, ']') + R"(,"CurrentLevel":6})", 1234,
+         nullptr, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
