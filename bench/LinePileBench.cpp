@@ -1,6 +1,8 @@
-// One physics step of a settled pile of 200 drawn lines, each with the convex pieces the game
-// covers its outline with, against the same lines as one rectangle from end to end (the fewest
-// shapes a line can have); both with the two round end caps, in Box2D alone.
+// One physics step of a pile of 200 drawn lines after ten seconds of falling into a bin (a
+// pile that size keeps shifting, so its bodies stay awake), each line with the convex pieces
+// the game covers its outline with, against the same lines as one rectangle from end to end
+// (the fewest shapes a line can have, exact only for a straight one); both with the two round
+// end caps, in Box2D alone.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
