@@ -61,7 +61,7 @@ void RoutedSampleBaseline(benchmark::State& state) {
     // The cells the search asked about, recorded once.
     std::vector<lh::Vec2> cells;
     std::vector<lh::Vec2> route;
-    const lh::WalkableTest record = [&](lh::Vec2 p, float diameter) {
+    const auto record = [&](lh::Vec2 p, float diameter) {
         cells.push_back(p);
         return lh::SimplePath::IsWalkablePosition(world, p, diameter);
     };

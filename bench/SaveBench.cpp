@@ -1,6 +1,8 @@
-// Saving the player model (text, seal, SQLite commit) against writing the same text to a file
-// the safe way (write, fsync, rename, directory fsync); and loading it back. The model holds
-// 60 solved levels and 3 blueprints with 256x256 PNG pictures like the garage's.
+// Saving the player model (text, seal, SQLite commit synced to disk) against writing the same
+// text to a file the safe way (write, fsync, rename, directory fsync): both survive power loss.
+// Loading it back (unseal, read into the model, compare with the last good copy) against
+// parsing the same text into a plain JSON tree. The model holds 60 solved levels and 3
+// blueprints with 256x256 PNG pictures like the garage's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/serialization/Json.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/constructor/GarageModel.h"
 #include "game/progress/PlayerGameModel.h"
@@ -118,10 +121,16 @@ void SaveBaseline(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.text.size()));
 }
 
-void Load(benchmark::State& state) {
+void LoadOurs(benchmark::State& state) {
     Fixture f;
     f.model->Initialize();  // the backup exists, as on every start but the first
     for (auto _ : state) f.model->Load();
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.text.size()));
+}
+
+void LoadBaseline(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(f.text));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.text.size()));
 }
 
@@ -129,4 +138,5 @@ void Load(benchmark::State& state) {
 
 BENCHMARK(SaveOurs)->Name("Save/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveBaseline)->Name("Save/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Load)->Name("Load")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadOurs)->Name("Load/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadBaseline)->Name("Load/baseline")->Unit(benchmark::kMicrosecond);

@@ -151,8 +151,4 @@ std::string PhysicsDefCheck::WheelJoint(const b2WheelJointDef& def) {
     return {};
 }
 
-bool PhysicsDefCheck::InWorld(Vec2 point) {
-    return std::abs(point.x) <= kWorldExtent && std::abs(point.y) <= kWorldExtent;
-}
-
 }  // namespace lh

@@ -38,7 +38,9 @@ public:
     // A wheel joint's anchors, axis, motor and spring.
     static std::string WheelJoint(const b2WheelJointDef& def);
     // A finite point inside the world square (for queries).
-    static bool InWorld(Vec2 point);
+    static bool InWorld(Vec2 point) {
+        return std::abs(point.x) <= kWorldExtent && std::abs(point.y) <= kWorldExtent;
+    }
 };
 
 }  // namespace lh

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionListener2D.h"
+#include "engine/physics/OverlapSnapshot.h"
 #include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
@@ -312,6 +313,35 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::vector<Collider2
     box.upperBound = ToB2(center + Vec2{radius, radius});
     _world->QueryAABB(&q, box);
     return static_cast<int>(out.size());
+}
+
+void PhysicsWorld::Snapshot(Vec2 lo, Vec2 hi, OverlapSnapshot& out, uint32_t layerMask) const {
+    out._shapes.clear();
+    struct Query : b2QueryCallback {
+        uint32_t mask;
+        OverlapSnapshot* out;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!((mask >> ColliderOf(f)->_layer) & 1u)) return true;
+            const b2Shape* shape = f->GetShape();
+            const b2Transform& pose = f->GetBody()->GetTransform();
+            for (int i = 0; i < shape->GetChildCount(); ++i) {
+                b2AABB box;
+                shape->ComputeAABB(&box, pose, i);
+                // A hair wider than the shape: the overlap test counts touching within a tiny gap.
+                const float pad = b2_linearSlop;
+                out->_shapes.push_back({shape, i, FromB2(pose.p), pose.q.c, pose.q.s,
+                                        FromB2(box.lowerBound) - Vec2{pad, pad},
+                                        FromB2(box.upperBound) + Vec2{pad, pad}});
+            }
+            return true;
+        }
+    } q;
+    q.mask = layerMask;
+    q.out = &out;
+    b2AABB box;
+    box.lowerBound = ToB2(lo);
+    box.upperBound = ToB2(hi);
+    _world->QueryAABB(&q, box);
 }
 
 int PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,

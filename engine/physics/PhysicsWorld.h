@@ -21,6 +21,7 @@ struct b2JointDef;
 namespace lh {
 
 class Collider2D;
+class OverlapSnapshot;
 class GameObject;
 class Rigidbody2D;
 class Scene;
@@ -49,6 +50,9 @@ public:
     // Every collider (triggers included) overlapping the circle; fills out, returns the count.
     int OverlapCircle(Vec2 center, float radius, std::vector<Collider2D*>& out,
                       uint32_t layerMask = kAllLayers) const;
+    // Gathers with one query the shapes of every collider that may overlap a circle lying in
+    // the box from lo to hi, for many circle tests after it (see OverlapSnapshot).
+    void Snapshot(Vec2 lo, Vec2 hi, OverlapSnapshot& out, uint32_t layerMask = kAllLayers) const;
     // Colliders met by a circle swept along direction for distance, nearest first (distances
     // beyond 10 km are cut, here and in Raycast).
     int CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, std::vector<CastHit2D>& out,

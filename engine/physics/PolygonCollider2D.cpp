@@ -12,6 +12,8 @@
 
 namespace lh {
 
+static_assert(PolygonCollider2D::Tolerance <= b2_polygonRadius / 4);
+
 namespace {
 
 // What b2PolygonShape::Set accepts without asserting, with an area worth simulating (slivers
@@ -31,6 +33,14 @@ PolygonCollider2D::PolygonCollider2D(const PolygonCollider2DDef& def)
 void PolygonCollider2D::SetPath(std::vector<Vec2> points) {
     _path = std::move(points);
     _pieces = DecomposeConvex(_path, b2_maxPolygonVertices);
+    if (!_path.empty() && _pieces.empty())
+        Log::Warning(Cat("PolygonCollider2D on '", gameObject().Name(), "': the path has no area"));
+    RebuildShapes();
+}
+
+void PolygonCollider2D::SetPath(std::vector<Vec2> points, const std::vector<std::vector<Vec2>>& chain) {
+    _path = std::move(points);
+    _pieces = MergeConvexChain(chain, b2_maxPolygonVertices, Tolerance);
     if (!_path.empty() && _pieces.empty())
         Log::Warning(Cat("PolygonCollider2D on '", gameObject().Name(), "': the path has no area"));
     RebuildShapes();

@@ -18,6 +18,12 @@ public:
 
     const std::vector<Vec2>& Path() const { return _path; }
     void SetPath(std::vector<Vec2> points);
+    // A path whose shape the caller knows as a chain of convex pieces (a band around a
+    // polyline): the chain, merged into as few pieces as cover it, gives the shapes. They reach
+    // at most Tolerance past the pieces, a quarter of the skin the physics engine keeps around
+    // every polygon.
+    void SetPath(std::vector<Vec2> points, const std::vector<std::vector<Vec2>>& chain);
+    static constexpr float Tolerance = 0.0025f;
     // The convex pieces the path was cut into, in local space.
     const std::vector<std::vector<Vec2>>& Pieces() const { return _pieces; }
     // Whether a convex piece, placed in its body's space, becomes a shape: three points apart

@@ -155,7 +155,175 @@ void Merge(const std::vector<Vec2>& pts, std::vector<std::vector<int>>& polys, i
     polys = std::move(kept);
 }
 
+// Convex hull, counter-clockwise, without repeated or collinear points (monotone chain).
+std::vector<Vec2> Hull(std::vector<Vec2> pts) {
+    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    if (pts.size() < 3) return {};
+    std::vector<Vec2> hull(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        hull[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        hull[k++] = pts[i];
+    }
+    hull.resize(k - 1);
+    return hull.size() >= 3 ? hull : std::vector<Vec2>{};
+}
+
+float Area(const std::vector<Vec2>& poly) {
+    float area2 = 0;
+    for (size_t i = 0; i < poly.size(); ++i) area2 += Vec2::Cross(poly[i], poly[(i + 1) % poly.size()]);
+    return area2 / 2;
+}
+
+// The union of convex pieces, asked whether points lie within a distance of it.
+class ConvexUnion {
+public:
+    ConvexUnion(const std::vector<std::vector<Vec2>>& pieces, float tolerance) : _tolerance(tolerance) {
+        for (const std::vector<Vec2>& piece : pieces) {
+            Piece p;
+            p.lo = p.hi = piece.front();
+            for (size_t i = 0; i < piece.size(); ++i) {
+                const Vec2 a = piece[i], b = piece[(i + 1) % piece.size()];
+                const Vec2 n = Vec2(b.y - a.y, a.x - b.x).Normalized();  // outward, counter-clockwise
+                p.edges.push_back({n, Vec2::Dot(n, a)});
+                p.lo = {std::min(p.lo.x, a.x), std::min(p.lo.y, a.y)};
+                p.hi = {std::max(p.hi.x, a.x), std::max(p.hi.y, a.y)};
+            }
+            _pieces.push_back(std::move(p));
+        }
+        Bucket();
+    }
+
+    // True when q lies within the tolerance of some piece (of its edges' lines, near corners).
+    bool Near(Vec2 q) const {
+        const float t = _tolerance;
+        const int cx = Cell(q.x, _lo.x), cy = Cell(q.y, _lo.y);
+        if (cx < 0 || cy < 0 || cx >= _columns || cy >= _rows) return false;
+        for (int index : _cells[size_t(cy) * size_t(_columns) + size_t(cx)]) {
+            const Piece& p = _pieces[size_t(index)];
+            if (q.x < p.lo.x - t || q.x > p.hi.x + t || q.y < p.lo.y - t || q.y > p.hi.y + t) continue;
+            bool inside = true;
+            for (const Edge& e : p.edges)
+                if (Vec2::Dot(e.normal, q) - e.offset > t) {
+                    inside = false;
+                    break;
+                }
+            if (inside) return true;
+        }
+        return false;
+    }
+
+    // True when the whole convex polygon lies within the tolerance: its edges sampled at the
+    // tolerance's spacing, and its inside on a grid for holes the edges do not touch.
+    bool Covers(const std::vector<Vec2>& poly) const {
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+            const int steps = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(a, b) / _tolerance)));
+            for (int s = 1; s < steps; ++s)
+                if (!Near(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)))) return false;
+        }
+        Vec2 lo = poly.front(), hi = lo;
+        for (Vec2 p : poly) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        constexpr int Grid = 24;
+        for (int gx = 1; gx < Grid; ++gx)
+            for (int gy = 1; gy < Grid; ++gy) {
+                const Vec2 q{lo.x + (hi.x - lo.x) * static_cast<float>(gx) / Grid,
+                             lo.y + (hi.y - lo.y) * static_cast<float>(gy) / Grid};
+                bool inPoly = true;
+                for (size_t i = 0; i < poly.size() && inPoly; ++i)
+                    inPoly = Cross(poly[i], poly[(i + 1) % poly.size()], q) >= 0;
+                if (inPoly && !Near(q)) return false;
+            }
+        return true;
+    }
+
+private:
+    struct Edge {
+        Vec2 normal;
+        float offset;
+    };
+    struct Piece {
+        std::vector<Edge> edges;
+        Vec2 lo, hi;
+    };
+
+    int Cell(float v, float lo) const { return static_cast<int>(std::floor((v - lo) / _cellSize)); }
+
+    // A grid of square cells, about a piece in size, listing the pieces whose boxes (widened by
+    // the tolerance) reach into each: a point asks only its cell's pieces.
+    void Bucket() {
+        if (_pieces.empty()) return;
+        const float t = _tolerance;
+        _lo = _pieces.front().lo;
+        Vec2 hi = _pieces.front().hi;
+        float sizes = 0;
+        for (const Piece& p : _pieces) {
+            _lo = {std::min(_lo.x, p.lo.x), std::min(_lo.y, p.lo.y)};
+            hi = {std::max(hi.x, p.hi.x), std::max(hi.y, p.hi.y)};
+            sizes += std::max(p.hi.x - p.lo.x, p.hi.y - p.lo.y);
+        }
+        _lo -= Vec2{t, t};
+        hi += Vec2{t, t};
+        constexpr int MaxCells = 128;  // along either side
+        const float extent = std::max(hi.x - _lo.x, hi.y - _lo.y);
+        _cellSize = std::max({sizes / static_cast<float>(_pieces.size()), extent / MaxCells, t});
+        _columns = Cell(hi.x, _lo.x) + 1;
+        _rows = Cell(hi.y, _lo.y) + 1;
+        _cells.assign(size_t(_columns) * size_t(_rows), {});
+        for (size_t i = 0; i < _pieces.size(); ++i) {
+            const Piece& p = _pieces[i];
+            for (int y = Cell(p.lo.y - t, _lo.y); y <= std::min(Cell(p.hi.y + t, _lo.y), _rows - 1); ++y)
+                for (int x = Cell(p.lo.x - t, _lo.x); x <= std::min(Cell(p.hi.x + t, _lo.x), _columns - 1);
+                     ++x)
+                    _cells[size_t(std::max(y, 0)) * size_t(_columns) + size_t(std::max(x, 0))].push_back(
+                        static_cast<int>(i));
+        }
+    }
+
+    std::vector<Piece> _pieces;
+    float _tolerance;
+    Vec2 _lo;
+    float _cellSize = 1;
+    int _columns = 0, _rows = 0;
+    std::vector<std::vector<int>> _cells;
+};
+
 }  // namespace
+
+std::vector<std::vector<Vec2>> MergeConvexChain(const std::vector<std::vector<Vec2>>& pieces, int maxVertices,
+                                                float tolerance) {
+    std::vector<std::vector<Vec2>> solid;
+    for (const std::vector<Vec2>& piece : pieces) {
+        std::vector<Vec2> hull = Hull(piece);
+        if (!hull.empty() && Area(hull) > tolerance * tolerance) solid.push_back(std::move(hull));
+    }
+    const ConvexUnion shape(solid, tolerance);
+    std::vector<std::vector<Vec2>> out;
+    std::vector<Vec2> hull;  // of the run being merged
+    for (const std::vector<Vec2>& piece : solid) {
+        if (!hull.empty()) {
+            std::vector<Vec2> points = hull;
+            points.insert(points.end(), piece.begin(), piece.end());
+            std::vector<Vec2> joined = Hull(std::move(points));
+            if (!joined.empty() && static_cast<int>(joined.size()) <= maxVertices && shape.Covers(joined)) {
+                hull = std::move(joined);
+                continue;
+            }
+            out.push_back(std::move(hull));
+        }
+        hull = piece;
+    }
+    if (!hull.empty()) out.push_back(std::move(hull));
+    return out;
+}
 
 std::vector<std::vector<Vec2>> DecomposeConvex(const std::vector<Vec2>& path, int maxVertices) {
     const std::vector<Vec2> pts = Clean(path);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +65,7 @@ std::optional<std::string> Resources::Resolve(std::string_view path, bool report
         Refuse(path);
         return std::nullopt;
     }
+    if (auto it = _resolved.find(std::string(path)); it != _resolved.end()) return it->second;
     for (std::string_view ext : kExtensions) {
         std::string relative = Cat(path, ext);
         fs::path full = _root / relative;
@@ -75,6 +75,7 @@ std::optional<std::string> Resources::Resolve(std::string_view path, bool report
             Refuse(path);
             return std::nullopt;
         }
+        _resolved.emplace(path, relative);
         return relative;
     }
     if (reportMissing) Log::Error(Cat("Resource not found: ", path));
@@ -92,10 +93,16 @@ bool Resources::LoadText(std::string_view path, std::string& out) {
         out = it->second;
         return true;
     }
-    std::ifstream file(_root / *relative, std::ios::binary);
+    // In one read: opened at its end, the file's size is known.
+    std::ifstream file(_root / *relative, std::ios::binary | std::ios::ate);
     std::string text;
-    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || file.bad()) {
+    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
+    if (size >= 0) {
+        text.resize(static_cast<size_t>(size));
+        file.seekg(0);
+        file.read(text.data(), size);
+    }
+    if (size < 0 || !file || file.bad()) {
         Log::Error(Cat("Resource could not be read: ", path));
         return false;
     }
@@ -168,6 +175,7 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
 void Resources::ClearCache() {
     _texts.clear();
     _prefabs.clear();
+    _resolved.clear();
 }
 
 }  // namespace lh

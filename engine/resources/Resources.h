@@ -40,12 +40,13 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
     // A parsed prefab with its nested prefabs, cached; null (logged) when it cannot be built.
     std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
-    // Forgets cached texts and prefabs, so changed files are read again.
+    // Forgets cached texts, prefabs and the files paths were found at, so changed files are
+    // read again.
     void ClearCache();
 
 private:
     // The existing file's path relative to the root, trying the known extensions; refusals are
-    // logged, a missing file only when reportMissing.
+    // logged, a missing file only when reportMissing. A path found is remembered until ClearCache.
     std::optional<std::string> Resolve(std::string_view path, bool reportMissing) const;
     // True when an existing path, symlinks followed, stays inside the root.
     bool InsideRoot(const std::filesystem::path& full) const;
@@ -53,6 +54,8 @@ private:
     std::filesystem::path _root;
     std::unordered_map<std::string, std::string> _texts;
     std::unordered_map<std::string, std::shared_ptr<const Prefab>> _prefabs;
+    // Resource paths already found, and the file each names.
+    mutable std::unordered_map<std::string, std::string> _resolved;
     // Prefabs being read right now, outermost first: a nested prefab already here is a cycle.
     std::vector<std::string> _loadingPrefabs;
 };

@@ -5,7 +5,37 @@
 
 namespace lh {
 
+namespace {
+
+// Ordered objects copy their values when they grow, one stack frame per level of nesting: a
+// text nested deeper than any file of ours would run the stack out, so it is refused.
+constexpr int kMaxNesting = 512;
+
+bool NestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    if (NestedTooDeep(text)) {
+        if (error) *error = "the text is nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return false;
+    }
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
@@ -55,11 +85,15 @@ void Write(const Json& v, std::string& out) {
         case Json::value_t::number_float: {
             double d = v.get<double>();
             float f = static_cast<float>(d);
-            if (std::isfinite(d) && static_cast<double>(f) == d) out += FloatToText(f);
-            else out += v.dump();
+            if (std::isfinite(d) && static_cast<double>(f) == d)
+                out += FloatToText(f);
+            else
+                out += v.dump();
             break;
         }
-        default: out += v.dump(); break;
+        default:
+            out += v.dump();
+            break;
     }
 }
 

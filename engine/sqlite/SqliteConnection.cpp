@@ -24,7 +24,7 @@ std::string UriPath(const std::string& path) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
+SqliteConnection::SqliteConnection(const std::string& path, Mode mode, Sync sync) {
     if (mode == Mode::ReadOnly) {
         // With its write-ahead log when that can be read; a directory that cannot be written
         // may lack the log's index, and then the file is read as it is.
@@ -38,10 +38,16 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode) {
                 Exec("SELECT count(*) FROM sqlite_master");
         return;
     }
+    const char* syncPragma = sync == Sync::Full     ? "PRAGMA synchronous=FULL"
+                             : sync == Sync::Normal ? "PRAGMA synchronous=NORMAL"
+                                                    : "PRAGMA synchronous=OFF";
+    // A file that is never synced is thrown away after the run: its journal stays in memory,
+    // which spares the log's two files beside it.
+    const char* journalPragma = sync == Sync::Off ? "PRAGMA journal_mode=MEMORY" : "PRAGMA journal_mode=WAL";
+    // The sync level first: switching the journal writes the file already.
     _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
                 SQLITE_OK &&
-            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
-            Exec("PRAGMA synchronous=NORMAL");
+            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec(syncPragma) && Exec(journalPragma);
 }
 
 SqliteConnection::~SqliteConnection() {

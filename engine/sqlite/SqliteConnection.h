@@ -12,13 +12,20 @@ namespace lh {
 
 class SqliteConnection {
 public:
-    // Opens the file (creating it when missing) in WAL mode with NORMAL sync and a 2 s busy
-    // timeout: every commit survives a killed process, only power loss may drop the latest
-    // commits, and even then the file stays consistent; a summary may read while the game
-    // writes. IsOpen() says whether that worked, Error() why not. ReadOnly opens an existing
-    // file for reading only (a file in a directory that cannot be written).
+    // Opens the file (creating it when missing) in WAL mode with a 2 s busy timeout, so a
+    // summary may read while the game writes. IsOpen() says whether that worked, Error() why
+    // not. ReadOnly opens an existing file for reading only (a file in a directory that cannot
+    // be written).
     enum class Mode { Write, ReadOnly };
-    explicit SqliteConnection(const std::string& path, Mode mode = Mode::Write);
+    // How far a finished commit is on disk:
+    enum class Sync {
+        Full,    // synced before the commit returns: it survives power loss
+        Normal,  // survives a killed process; power loss may drop the latest commits, and even
+                 // then the file stays consistent
+        Off,     // never synced, and the journal kept in memory (no write-ahead log): for a
+                 // directory deleted after the run, which nothing else reads
+    };
+    explicit SqliteConnection(const std::string& path, Mode mode = Mode::Write, Sync sync = Sync::Normal);
     // Finalizes the prepared statements and closes the file.
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

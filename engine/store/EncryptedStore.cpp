@@ -72,13 +72,13 @@ KeyFileRead ReadKeyFile(const std::string& path, std::array<unsigned char, 32>& 
 
 // Writes a fresh random key beside the path and links it into place, so a killed process never
 // leaves a short key file and an existing key is never replaced.
-bool CreateKeyFile(const std::string& path) {
+bool CreateKeyFile(const std::string& path, bool sync) {
     unsigned char key[KeySize];
     randombytes_buf(key, sizeof key);
     const std::string temp = path + ".new";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 && ::write(fd, key, sizeof key) == ssize_t(sizeof key) &&
-              ::fsync(fd) == 0;
+              (!sync || ::fsync(fd) == 0);
     int error = errno;
     sodium_memzero(key, sizeof key);
     if (fd >= 0) ::close(fd);
@@ -91,6 +91,7 @@ bool CreateKeyFile(const std::string& path) {
         LogDisabled(path, Cat("could not be created (", std::strerror(error), ")"));
         return false;
     }
+    if (!sync) return true;
     const std::string directory = std::filesystem::path(path).parent_path().string();
     const int dirFd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
@@ -112,7 +113,7 @@ const unsigned char* Bytes(std::string_view text) {
 }  // namespace
 
 EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyFile,
-                               std::string_view fileName, DamagedKey damagedKey) {
+                               std::string_view fileName, DamagedKey damagedKey, Durability durability) {
     const std::filesystem::path dir(directory);
     const std::string keyPath = keyFile.empty() ? (dir / KeyFileName).string() : std::string(keyFile);
     if (!SodiumReady()) {
@@ -131,9 +132,10 @@ EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyF
     }
     if (read == KeyFileRead::Failed) LogDisabled(keyPath, problem);
     if (read == KeyFileRead::Missing)
-        read = CreateKeyFile(keyPath) ? ReadKeyFile(keyPath, _key, problem) : KeyFileRead::Failed;
+        read = CreateKeyFile(keyPath, durability != Durability::None) ? ReadKeyFile(keyPath, _key, problem)
+                                                                      : KeyFileRead::Failed;
     if (read != KeyFileRead::Ok) return;
-    _file = std::make_unique<KeyValueFile>((dir / fileName).string());
+    _file = std::make_unique<KeyValueFile>((dir / fileName).string(), durability);
 }
 
 EncryptedStore::~EncryptedStore() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/Durability.h"
+
 namespace lh {
 
 class KeyValueFile;
@@ -33,10 +35,11 @@ public:
     };
 
     // Opens the store in an existing directory, its values in `fileName`. The key file (default
-    // <directory>/save.key) is created with 32 random bytes and mode 0600 when missing.
+    // <directory>/save.key) is created with 32 random bytes and mode 0600 when missing. A
+    // finished flush (and a new key file) survives power loss unless `durability` says less.
     explicit EncryptedStore(std::string_view directory, std::string_view keyFile = {},
-                            std::string_view fileName = FileName,
-                            DamagedKey damagedKey = DamagedKey::Disable);
+                            std::string_view fileName = FileName, DamagedKey damagedKey = DamagedKey::Disable,
+                            Durability durability = Durability::PowerLoss);
     // Flushes pending writes.
     ~EncryptedStore();
     EncryptedStore(const EncryptedStore&) = delete;

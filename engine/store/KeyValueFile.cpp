@@ -14,10 +14,23 @@ namespace {
 
 using Sql = SqliteConnection;
 
+Sql::Sync SyncOf(Durability durability) {
+    switch (durability) {
+        case Durability::PowerLoss:
+            return Sql::Sync::Full;
+        case Durability::Crash:
+            return Sql::Sync::Normal;
+        case Durability::None:
+            return Sql::Sync::Off;
+    }
+    return Sql::Sync::Full;
+}
+
 }  // namespace
 
 struct KeyValueFile::Connection {
-    Connection(const std::string& path, SqliteConnection::Mode mode) : file(path, mode) {}
+    Connection(const std::string& path, SqliteConnection::Mode mode, Durability durability)
+        : file(path, mode, SyncOf(durability)) {}
 
     SqliteConnection file;
     sqlite3_stmt* upsert = nullptr;
@@ -25,7 +38,8 @@ struct KeyValueFile::Connection {
     sqlite3_stmt* eraseAll = nullptr;
 };
 
-KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
+KeyValueFile::KeyValueFile(std::string path, Durability durability)
+    : _path(std::move(path)), _durability(durability) {
     if (Open()) return;
     const std::string error = _db->file.Error();
     _db.reset();
@@ -47,7 +61,7 @@ KeyValueFile::~KeyValueFile() {
 }
 
 bool KeyValueFile::OpenReadOnly() {
-    _db = std::make_unique<Connection>(_path, SqliteConnection::Mode::ReadOnly);
+    _db = std::make_unique<Connection>(_path, SqliteConnection::Mode::ReadOnly, _durability);
     const bool loaded = _db->file.IsOpen() && Load();
     // Nothing is written through it: a null connection keeps every change in memory.
     _db.reset();
@@ -55,7 +69,7 @@ bool KeyValueFile::OpenReadOnly() {
 }
 
 bool KeyValueFile::Open() {
-    _db = std::make_unique<Connection>(_path, SqliteConnection::Mode::Write);
+    _db = std::make_unique<Connection>(_path, SqliteConnection::Mode::Write, _durability);
     Connection& c = *_db;
     return c.file.IsOpen() &&
            c.file.Exec(

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/store/Durability.h"
+
 namespace lh {
 
 class KeyValueFile {
@@ -16,9 +18,10 @@ public:
     // A row holds a 32-bit integer or a byte string.
     using Value = std::variant<int, std::string>;
 
-    // Opens (creating when missing) the file and loads its rows; a file that cannot be used is
-    // logged and left untouched, and the cache then lives in memory only.
-    explicit KeyValueFile(std::string path);
+    // Opens (creating when missing) the file and loads its rows; flushes are synced as
+    // `durability` says. A file that cannot be used is logged and left untouched, and the
+    // cache then lives in memory only.
+    explicit KeyValueFile(std::string path, Durability durability = Durability::PowerLoss);
     // Flushes pending writes.
     ~KeyValueFile();
     KeyValueFile(const KeyValueFile&) = delete;
@@ -46,6 +49,7 @@ private:
     bool Commit();
 
     std::string _path;
+    Durability _durability;
     std::unique_ptr<Connection> _db;
     std::map<std::string, Value, std::less<>> _entries;
     std::set<std::string, std::less<>> _changed;

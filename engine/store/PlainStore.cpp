@@ -6,8 +6,9 @@
 
 namespace lh {
 
-PlainStore::PlainStore(std::string_view directory)
-    : _file(std::make_unique<KeyValueFile>((std::filesystem::path(directory) / FileName).string())) {}
+PlainStore::PlainStore(std::string_view directory, Durability durability)
+    : _file(std::make_unique<KeyValueFile>((std::filesystem::path(directory) / FileName).string(),
+                                           durability)) {}
 
 PlainStore::~PlainStore() = default;
 

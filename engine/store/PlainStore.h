@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/Durability.h"
+
 namespace lh {
 
 class KeyValueFile;
@@ -15,8 +17,8 @@ public:
     static constexpr std::string_view FileName = "prefs.sqlite";
 
     // Opens the store in an existing directory; an unusable file is logged and the store then
-    // works in memory only.
-    explicit PlainStore(std::string_view directory);
+    // works in memory only. Preferences are rewritten often and survive a killed process.
+    explicit PlainStore(std::string_view directory, Durability durability = Durability::Crash);
     // Flushes pending writes.
     ~PlainStore();
     PlainStore(const PlainStore&) = delete;

@@ -205,7 +205,8 @@ void DrawLineManager::SetLinePoints(const std::vector<Vec2>& points) {
 }
 
 void DrawLineManager::SetColliderPoints(const std::vector<Vec2>& points) {
-    if (PolygonCollider2D* c = lineCollider.Get()) c->SetPath(LineOutline::Build(points, width));
+    if (PolygonCollider2D* c = lineCollider.Get())
+        c->SetPath(LineOutline::Build(points, width), LineOutline::Chain(points, width));
 }
 
 void DrawLineManager::CbOnStop() {
@@ -277,7 +278,7 @@ GameObject* DrawLineManager::BuildLine(const SaveGameObject& sgo) {
     curve.Interpolate(saved, bezierScale);
     const std::vector<Vec3> drawing = curve.GetDrawingPoints2();
     parts.line->positions = drawing;
-    parts.collider->SetPath(LineOutline::Build(drawing, width));
+    parts.collider->SetPath(LineOutline::Build(drawing, width), LineOutline::Chain(drawing, width));
     parts.collider->SetTrigger(false);
 
     const int n = static_cast<int>(saved.size());

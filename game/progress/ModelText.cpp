@@ -484,6 +484,267 @@ private:
     const Json* _object = nullptr;
 };
 
+// Reads the text straight into the records without building a tree: the way every save the
+// writer made is read. It takes JSON as the writer writes it, with other fields skipped, and
+// gives up on anything else (an escape it does not decode, a number that is not a plain
+// integer, a field given twice, a value of the wrong kind); the tree reader then reads the text
+// or says what is wrong with it. A checking pass that writes nothing goes first, so a text it
+// gives up on leaves the model untouched.
+class StreamReader {
+public:
+    StreamReader(std::string_view text, bool apply)
+        : _p(text.data()), _end(text.data() + text.size()), _apply(apply) {}
+
+    bool ReadAll(PlayerGameModel& model) {
+        Space();
+        if (!Read(model)) return false;
+        Space();
+        return _p == _end;
+    }
+
+private:
+    // Finds the field a key names and reads its value, once per field.
+    struct FieldMatch {
+        StreamReader& reader;
+        std::string_view key;
+        uint64_t& seen;
+        int index = 0;
+        bool found = false, ok = true;
+
+        template <class T>
+        void operator()(std::string_view name, T& field) {
+            const int i = index++;
+            if (found || name != key) return;
+            found = true;
+            const uint64_t bit = uint64_t(1) << i;
+            ok = !(seen & bit) && reader.Read(field);
+            seen |= bit;
+        }
+    };
+
+    template <Record T>
+    bool Read(T& record) {
+        uint64_t seen = 0;
+        return Object([&](std::string_view key) {
+            FieldMatch match{*this, key, seen};
+            Fields(match, record);
+            return match.found ? match.ok : Skip();
+        });
+    }
+    template <class T>
+    requires IsReactField<T>::value bool Read(T& field) {
+        bool seen = false;
+        return Object([&](std::string_view key) {
+            if (key != "_defaultValue") return Skip();
+            auto value = field.Value();
+            if (seen || !Read(value)) return false;
+            seen = true;
+            if (_apply) field.SetSilently(value);
+            return true;
+        });
+    }
+    template <class T>
+    bool Read(std::shared_ptr<T>& record) {
+        if (!_apply) {
+            T fresh{};
+            return Read(fresh);
+        }
+        if (!record) record = std::make_shared<T>();
+        return Read(*record);
+    }
+    template <class T>
+    bool Read(std::vector<T>& list) {
+        std::vector<T> items;
+        if (!Array([&] {
+                T item{};
+                if constexpr (requires { typename T::element_type; })
+                    item = std::make_shared<typename T::element_type>();
+                if (!Read(item)) return false;
+                items.push_back(std::move(item));
+                return true;
+            }))
+            return false;
+        if (_apply) list = std::move(items);
+        return true;
+    }
+    bool Read(uint8_t& out) {
+        int value = 0;
+        if (!Integer(value) || value < 0 || value > 255) return false;
+        out = static_cast<uint8_t>(value);
+        return true;
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    bool Read(E& out) {
+        int value = 0;
+        if (!Integer(value)) return false;
+        if (_apply) out = static_cast<E>(value);
+        return true;
+    }
+    bool Read(int& out) {
+        int value = 0;
+        if (!Integer(value)) return false;
+        if (_apply) out = value;
+        return true;
+    }
+    bool Read(bool& out) {
+        bool value = false;
+        if (Literal("true")) {
+            value = true;
+        } else if (!Literal("false")) {
+            return false;
+        }
+        if (_apply) out = value;
+        return true;
+    }
+    bool Read(std::string& out) {
+        std::string value;
+        if (!String(value)) return false;
+        if (_apply) out = std::move(value);
+        return true;
+    }
+
+    void Space() {
+        while (_p != _end && (*_p == ' ' || *_p == '\t' || *_p == '\n' || *_p == '\r')) ++_p;
+    }
+    bool Take(char c) {
+        Space();
+        if (_p == _end || *_p != c) return false;
+        ++_p;
+        return true;
+    }
+    bool Literal(std::string_view word) {
+        Space();
+        if (size_t(_end - _p) < word.size() || std::string_view(_p, word.size()) != word) return false;
+        _p += word.size();
+        return true;
+    }
+    // { "key": value, ... } with `field(key)` reading each value.
+    template <class F>
+    bool Object(F&& field) {
+        if (!Take('{')) return false;
+        if (Take('}')) return true;
+        std::string key;
+        do {
+            Space();
+            if (!String(key) || !Take(':') || !field(std::string_view(key))) return false;
+        } while (Take(','));
+        return Take('}');
+    }
+    // [ element, ... ] with `element()` reading each.
+    template <class F>
+    bool Array(F&& element) {
+        if (!Take('[')) return false;
+        if (Take(']')) return true;
+        do {
+            if (!element()) return false;
+        } while (Take(','));
+        return Take(']');
+    }
+    // A string with the escapes the writer makes; valid UTF-8 only.
+    bool String(std::string& out) {
+        out.clear();
+        if (!Take('"')) return false;
+        const char* run = _p;
+        while (_p != _end) {
+            const unsigned char c = static_cast<unsigned char>(*_p);
+            if (c == '"') {
+                out.append(run, _p);
+                ++_p;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                bool valid = false;
+                const size_t at = size_t(_p - run);
+                const std::string_view rest(run, size_t(_end - run));
+                _p += Utf8Sequence(rest, at, valid);
+                if (!valid) return false;
+                continue;
+            }
+            if (c != '\\') {
+                ++_p;
+                continue;
+            }
+            out.append(run, _p);
+            if (++_p == _end) return false;
+            switch (*_p) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;  // \u and anything else: the tree reader decodes it
+            }
+            run = ++_p;
+        }
+        return false;
+    }
+    // A plain integer within 32 bits: no fraction, no exponent, no leading zeros.
+    bool Integer(int& out) {
+        Space();
+        const char* start = _p;
+        if (_p != _end && *_p == '-') ++_p;
+        const char* digits = _p;
+        while (_p != _end && *_p >= '0' && *_p <= '9') ++_p;
+        const size_t count = size_t(_p - digits);
+        if (count == 0 || count > 10 || (count > 1 && *digits == '0')) return false;
+        if (_p != _end && (*_p == '.' || *_p == 'e' || *_p == 'E')) return false;
+        const auto r = std::from_chars(start, _p, out);
+        return r.ec == std::errc() && r.ptr == _p;
+    }
+    // Any other field's value, checked as strictly as the tree reader checks it. Values nested
+    // deeper than MaxDepth go to the tree reader, which needs no stack for them.
+    static constexpr int MaxDepth = 64;
+    bool Skip(int depth = 0) {
+        Space();
+        if (_p == _end || depth > MaxDepth) return false;
+        std::string text;
+        switch (*_p) {
+            case '{':
+                return Object([&](std::string_view) { return Skip(depth + 1); });
+            case '[':
+                return Array([&] { return Skip(depth + 1); });
+            case '"':
+                return String(text);
+            case 't':
+                return Literal("true");
+            case 'f':
+                return Literal("false");
+            case 'n':
+                return Literal("null");
+            default: {
+                int ignored = 0;
+                return Integer(ignored);  // fractions and longer numbers go to the tree reader
+            }
+        }
+    }
+
+    const char* _p;
+    const char* _end;
+    bool _apply;
+};
+
 }  // namespace
 
 std::string ModelText::Write(const PlayerGameModel& model) {
@@ -518,6 +779,10 @@ bool ModelText::IsComplete(std::string_view text, std::string& error) {
 }
 
 bool ModelText::Read(std::string_view text, PlayerGameModel* model, std::string& error) {
+    if (model && StreamReader(text, false).ReadAll(*model)) {
+        StreamReader(text, true).ReadAll(*model);
+        return true;
+    }
     Json root;
     bool parsed = false;
     try {

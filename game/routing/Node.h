@@ -2,14 +2,10 @@
 // One cell of the route search grid, laid out by its PathMap. Its walkability is asked of the
 // free-space test the first time it is needed and kept. Kept small: a search walks many.
 #include <cstdint>
-#include <functional>
 
 #include "engine/base/Math.h"
 
 namespace lh {
-
-// Whether a circle of the diameter at the position overlaps nothing.
-using WalkableTest = std::function<bool(Vec2 position, float diameter)>;
 
 class Node {
 public:
@@ -17,8 +13,10 @@ public:
     static constexpr float zCoord = 0;
 
     // Free at the cell centre with the cell size (lazyTileSize) as diameter; asks `test` only
-    // the first time.
-    bool IsWalkable(const WalkableTest& test, float lazyTileSize) {
+    // the first time. The test is called as test(position, diameter) and says whether a circle
+    // of that diameter there overlaps nothing.
+    template <class Walkable>
+    bool IsWalkable(const Walkable& test, float lazyTileSize) {
         if (_walkable < 0) _walkable = test(Coord(), lazyTileSize) ? 1 : 0;
         return _walkable == 1;
     }

@@ -6,12 +6,21 @@
 
 namespace lh {
 
-bool PathMap::Build(Vec2 from, Vec2 to, float size, const WalkableTest& walkable) {
-    _walkable = &walkable;
+void PathMap::Span(Vec2 from, Vec2 to, float size, int& w, int& h, Vec2& origin) {
+    w = static_cast<int>(std::abs(from.x - to.x) / size + 2 * mapExt);
+    h = static_cast<int>(std::abs(from.y - to.y) / size + 2 * mapExt);
+    origin = {std::min(from.x, to.x) - mapExt * size, std::min(from.y, to.y) - mapExt * size};
+}
+
+void PathMap::CellCentres(Vec2 from, Vec2 to, float size, Vec2& first, Vec2& last) {
+    int w = 0, h = 0;
+    Span(from, to, size, w, h, first);
+    last = {first.x + (w - 1) * size, first.y + (h - 1) * size};
+}
+
+bool PathMap::LayOut(Vec2 from, Vec2 to, float size) {
     tileSize = size;
-    width = static_cast<int>(std::abs(from.x - to.x) / size + 2 * mapExt);
-    height = static_cast<int>(std::abs(from.y - to.y) / size + 2 * mapExt);
-    _origin = {std::min(from.x, to.x) - mapExt * size, std::min(from.y, to.y) - mapExt * size};
+    Span(from, to, size, width, height, _origin);
     _stride = width + 2;
     const size_t cells = static_cast<size_t>(_stride) * (height + 2);
     if (_nodes.size() < cells) _nodes.resize(cells);
@@ -22,9 +31,7 @@ bool PathMap::Build(Vec2 from, Vec2 to, float size, const WalkableTest& walkable
     }
     startNode = At(CellX(from.x), CellY(from.y));
     endNode = At(CellX(to.x), CellY(to.y));
-    if (!startNode || !endNode) return false;
-    if (!IsWalkable(*endNode)) endNode = SubstituteEnd(endNode, startNode);
-    return endNode != nullptr;
+    return startNode && endNode;
 }
 
 void PathMap::LayOut(Node& n, int x, int y) {
@@ -48,36 +55,6 @@ int PathMap::CellX(float worldX) const {
 
 int PathMap::CellY(float worldY) const {
     return static_cast<int>(std::floor((worldY - _origin.y) / tileSize + 0.5f));
-}
-
-Node* PathMap::SubstituteEnd(Node* end, Node* start) {
-    auto sqr = [](int v) { return v * v; };
-    for (int r = 1; r < std::min(width, height); ++r) {
-        Node* best = nullptr;
-        int bestEnd = 0, bestStart = 0;
-        auto consider = [&](int x, int y) {
-            Node* n = At(x, y);
-            if (!n || !IsWalkable(*n)) return;
-            const int toEnd = sqr(x - end->x) + sqr(y - end->y);
-            const int toStart = sqr(x - start->x) + sqr(y - start->y);
-            if (!best || toEnd < bestEnd || (toEnd == bestEnd && toStart < bestStart)) {
-                best = n;
-                bestEnd = toEnd;
-                bestStart = toStart;
-            }
-        };
-        // The square ring at Chebyshev distance r: its top and bottom rows, then its sides.
-        for (int x = end->x - r; x <= end->x + r; ++x) {
-            consider(x, end->y - r);
-            consider(x, end->y + r);
-        }
-        for (int y = end->y - r + 1; y <= end->y + r - 1; ++y) {
-            consider(end->x - r, y);
-            consider(end->x + r, y);
-        }
-        if (best) return best;
-    }
-    return nullptr;
 }
 
 }  // namespace lh

@@ -2,6 +2,7 @@
 // The grid of one route search: the box spanned by the two points plus a margin of mapExt
 // cells on every side. Cell (i, j) is centred at origin + (i, j) * tileSize and covers the
 // half-open square of one cell around its centre.
+#include <algorithm>
 #include <vector>
 
 #include "game/routing/Node.h"
@@ -14,9 +15,16 @@ public:
     static constexpr int mapExt = 10;
 
     // Lays the grid out for a search from -> to; the end cell moves to the nearest walkable
-    // cell when it is blocked. False when no walkable cell can stand in for it (no map). The
-    // test must outlive the map's use.
-    bool Build(Vec2 from, Vec2 to, float tileSize, const WalkableTest& walkable);
+    // cell when it is blocked (the test as in Node::IsWalkable). False when no walkable cell
+    // can stand in for it (no map).
+    template <class Walkable>
+    bool Build(Vec2 from, Vec2 to, float tileSize, const Walkable& walkable) {
+        if (!LayOut(from, to, tileSize)) return false;
+        if (!endNode->IsWalkable(walkable, tileSize)) endNode = SubstituteEnd(endNode, startNode, walkable);
+        return endNode != nullptr;
+    }
+    // The centres of the first and the last cell of the grid Build lays out for from -> to.
+    static void CellCentres(Vec2 from, Vec2 to, float tileSize, Vec2& first, Vec2& last);
     // The cell at indices, or null outside the grid. Cells are laid out on first access, so a
     // search touches only the cells it reaches.
     Node* At(int x, int y) {
@@ -30,7 +38,10 @@ public:
     int CellX(float worldX) const;
     int CellY(float worldY) const;
     // Walkability of a cell of this map.
-    bool IsWalkable(Node& n) const { return n.IsWalkable(*_walkable, tileSize); }
+    template <class Walkable>
+    bool IsWalkable(Node& n, const Walkable& walkable) const {
+        return n.IsWalkable(walkable, tileSize);
+    }
 
     int width = 0, height = 0;
     float tileSize = 0;
@@ -44,10 +55,15 @@ private:
         if (n._build != _build) LayOut(n, x, y);
         return n;
     }
+    // The grid's size in cells and its first cell's centre for a search from -> to.
+    static void Span(Vec2 from, Vec2 to, float size, int& w, int& h, Vec2& origin);
+    // Sizes the grid and finds the start and end cells; false when either lies outside it.
+    bool LayOut(Vec2 from, Vec2 to, float size);
     // Makes the cell current for this build; a cell outside the grid becomes a border cell.
     void LayOut(Node& n, int x, int y);
     // The walkable cell nearest to the blocked end cell, ring by ring; null when none.
-    Node* SubstituteEnd(Node* end, Node* start);
+    template <class Walkable>
+    Node* SubstituteEnd(Node* end, Node* start, const Walkable& walkable);
 
     Vec2 _origin;
     // Node storage reused between builds, with a border one cell wide around the grid; a cell is
@@ -55,7 +71,37 @@ private:
     std::vector<Node> _nodes;
     int _stride = 0;
     unsigned _build = 0;
-    const WalkableTest* _walkable = nullptr;
 };
+
+template <class Walkable>
+Node* PathMap::SubstituteEnd(Node* end, Node* start, const Walkable& walkable) {
+    auto sqr = [](int v) { return v * v; };
+    for (int r = 1; r < std::min(width, height); ++r) {
+        Node* best = nullptr;
+        int bestEnd = 0, bestStart = 0;
+        auto consider = [&](int x, int y) {
+            Node* n = At(x, y);
+            if (!n || !IsWalkable(*n, walkable)) return;
+            const int toEnd = sqr(x - end->x) + sqr(y - end->y);
+            const int toStart = sqr(x - start->x) + sqr(y - start->y);
+            if (!best || toEnd < bestEnd || (toEnd == bestEnd && toStart < bestStart)) {
+                best = n;
+                bestEnd = toEnd;
+                bestStart = toStart;
+            }
+        };
+        // The square ring at Chebyshev distance r: its top and bottom rows, then its sides.
+        for (int x = end->x - r; x <= end->x + r; ++x) {
+            consider(x, end->y - r);
+            consider(x, end->y + r);
+        }
+        for (int y = end->y - r + 1; y <= end->y + r - 1; ++y) {
+            consider(end->x - r, y);
+            consider(end->x + r, y);
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
 
 }  // namespace lh

@@ -60,54 +60,32 @@ void Pathfinder2D::SiftDown(State& s, int index) {
     moving.node->sortedIndex = index;
 }
 
-bool Pathfinder2D::FindPath(Vec2 start, Vec2 end, float step, const WalkableTest& walkable,
-                            std::vector<Vec2>& route) {
-    route.clear();
-    State& s = Search();
-    if (!s.Map.Build(start, end, step, walkable) || !s.Map.startNode || !s.Map.endNode) return false;
-    PathMap& map = s.Map;
+void Pathfinder2D::Begin(State& s) {
     s.sortedOpenList.clear();
-
-    Node* startNode = map.startNode;
-    Node* endNode = map.endNode;
-    const int heuristic = 10 + 10 * HeuristicAggression;
+    Node* startNode = s.Map.startNode;
+    const Node* endNode = s.Map.endNode;
     startNode->G = 0;
-    startNode->H = heuristic * (std::abs(startNode->x - endNode->x) + std::abs(startNode->y - endNode->y));
+    startNode->H = (10 + 10 * HeuristicAggression) *
+                   (std::abs(startNode->x - endNode->x) + std::abs(startNode->y - endNode->y));
     startNode->F = startNode->G + startNode->H;
     Push(s, startNode);
+}
 
-    static constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
-    static constexpr int kDy[8] = {0, 1, 0, -1, 1, 1, -1, -1};
-    const int neighbours = MoveDiagonal ? 8 : 4;
-    while (!s.sortedOpenList.empty()) {
-        Node* current = PopLowest(s);
-        current->closed = true;
-        if (current->ID == endNode->ID) {
-            BuildRoute(s, start, route);
-            return !route.empty();
-        }
-        for (int k = 0; k < neighbours; ++k) {
-            Node* n = &map.Neighbour(*current, kDx[k], kDy[k]);
-            // Cells outside the grid read as closed. Closed cells were walkable when opened;
-            // testing that first saves a lookup.
-            if (n->closed || !map.IsWalkable(*n)) continue;
-            const int g = current->G + (k < 4 ? 10 : 14);
-            if (n->sortedIndex < 0) {
-                n->parent = current;
-                n->G = g;
-                n->H = heuristic * (std::abs(n->x - endNode->x) + std::abs(n->y - endNode->y));
-                n->F = n->G + n->H;
-                Push(s, n);
-            } else if (g < n->G) {
-                n->parent = current;
-                n->G = g;
-                n->F = n->G + n->H;
-                s.sortedOpenList[n->sortedIndex].F = n->F;
-                SiftUp(s, n->sortedIndex);
-            }
-        }
+void Pathfinder2D::Relax(State& s, Node* current, Node* n, int g) {
+    if (n->sortedIndex < 0) {
+        const Node* endNode = s.Map.endNode;
+        n->parent = current;
+        n->G = g;
+        n->H = (10 + 10 * HeuristicAggression) * (std::abs(n->x - endNode->x) + std::abs(n->y - endNode->y));
+        n->F = n->G + n->H;
+        Push(s, n);
+    } else if (g < n->G) {
+        n->parent = current;
+        n->G = g;
+        n->F = n->G + n->H;
+        s.sortedOpenList[n->sortedIndex].F = n->F;
+        SiftUp(s, n->sortedIndex);
     }
-    return false;
 }
 
 void Pathfinder2D::BuildRoute(State& s, Vec2 start, std::vector<Vec2>& route) {

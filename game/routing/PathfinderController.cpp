@@ -8,6 +8,7 @@
 #include "game/base/EventManager.h"
 #include "game/drawing/DrawPointEvent.h"
 #include "game/routing/NuzzleBorder.h"
+#include "game/routing/PathMap.h"
 #include "game/routing/Pathfinder2D.h"
 #include "game/routing/SimplePath.h"
 
@@ -65,9 +66,12 @@ void PathfinderController::OnNextPoint(Vec2 point) {
             OnLinePointsChange();
         } else {
             isWalkable = false;
-            const WalkableTest walkable = [&world](Vec2 p, float d) {
-                return SimplePath::IsWalkablePosition(world, p, d);
-            };
+            // One query of the world for the whole grid; each cell then asks the shapes gathered.
+            Vec2 first, lastCell;
+            PathMap::CellCentres(last, point, pathfinderStep, first, lastCell);
+            const Vec2 reach{pathfinderStep / 2, pathfinderStep / 2};
+            world.Snapshot(first - reach, lastCell + reach, _shapes);
+            const auto walkable = [this](Vec2 p, float d) { return !_shapes.OverlapsCircle(p, d / 2); };
             if (Pathfinder2D::FindPath(last, point, pathfinderStep, walkable, _route)) {
                 for (Vec2 p : NuzzleBorder::Nuzzle(world, _route, lineWidth + 0.15f, pathfindeMaxPoints))
                     AddPoint(p);

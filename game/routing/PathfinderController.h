@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/OverlapSnapshot.h"
 #include "game/base/EventNames.h"
 #include "game/drawing/DrawPointEvent.h"
 #include "game/drawing/IStrokeRouter.h"
@@ -59,8 +60,9 @@ private:
     const PhysicsWorld& World() const;
     void RaisePoint(Vec2 position, DrawPointEventState state) const;
 
-    // Reused buffer of the route search.
+    // Reused buffers of the route search: its route, and the shapes near its grid.
     std::vector<Vec2> _route;
+    OverlapSnapshot _shapes;
 };
 
 }  // namespace lh

@@ -46,7 +46,7 @@ GameServices::~GameServices() {
     if (_plainStore) PlayerData::SetStore(nullptr);
 }
 
-bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
+bool GameServices::Start(Engine& engine, const std::string& dataDirectory, Durability durability) {
     engine.SetService<Resources>(_resources.get());
     engine.SetService<ComponentRegistry>(_registry.get());
     Resources& r = *_resources;
@@ -75,17 +75,19 @@ bool GameServices::Start(Engine& engine, const std::string& dataDirectory) {
 
     // The older game's records live in the plain store; the first run migrates them.
     _dataDirectory = dataDirectory;
-    _plainStore = std::make_unique<PlainStore>(dataDirectory);
+    _plainStore = std::make_unique<PlainStore>(
+        dataDirectory, durability == Durability::None ? Durability::None : Durability::Crash);
     PlayerData::SetStore(_plainStore.get());
     c.BindInstance(_plainStore.get());
     // A damaged key file is kept aside for a new key: the game stays playable, and what was
     // sealed with the old key is kept unread.
     _saveStore = std::make_unique<EncryptedStore>(dataDirectory, std::string_view{}, EncryptedStore::FileName,
-                                                  EncryptedStore::DamagedKey::Replace);
+                                                  EncryptedStore::DamagedKey::Replace, durability);
     _saveLoad = std::make_unique<PrefsSaveLoad>(*_saveStore);
     // The last good copy lives in a file of its own as well, so losing the main file loses no
     // completed level.
-    _copyStore = std::make_unique<EncryptedStore>(dataDirectory, std::string_view{}, OutsideCopyFileName);
+    _copyStore = std::make_unique<EncryptedStore>(dataDirectory, std::string_view{}, OutsideCopyFileName,
+                                                  EncryptedStore::DamagedKey::Disable, durability);
     _copyLoad = std::make_unique<PrefsSaveLoad>(*_copyStore);
     _player = std::make_unique<PlayerGameModel>(*_saveLoad, _constructorSettings->Contents,
                                                 _gameLevelsSettings.get());

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/Durability.h"
+
 namespace lh {
 
 class ComponentRegistry;
@@ -36,8 +38,10 @@ public:
 
     // Reads the settings, opens the stores in the data directory (which must exist), loads the
     // player model, binds everything and hands the engine its resources and registry. False
-    // (logged) when the game's content cannot be loaded.
-    bool Start(Engine& engine, const std::string& dataDirectory);
+    // (logged) when the game's content cannot be loaded. Durability::None for a directory that
+    // is deleted after the run: then nothing there is synced to disk.
+    bool Start(Engine& engine, const std::string& dataDirectory,
+               Durability durability = Durability::PowerLoss);
     // Registers the scenes this module builds: "GameLevelScene", the test drive
     // "VehicleDriveScene" and the level editor "EditorScene", whose level file lives in the data
     // directory.

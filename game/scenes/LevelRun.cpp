@@ -277,7 +277,7 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         Engine engine;
         // Restart, Next and Home go through the scene loader, as in the game.
         SceneLoader::Bind(services.Container(), engine.scenes());
-        if (!services.Start(engine, dataDir)) {
+        if (!services.Start(engine, dataDir, temporary ? Durability::None : Durability::PowerLoss)) {
             services.Stop(engine);
             if (temporary) std::filesystem::remove_all(dataDir);
             return LevelNotLoaded;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/physics/OverlapSnapshot.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace lh::test {
@@ -77,6 +79,33 @@ TEST_F(PhysicsQueriesTest, OverlapCircleFindsSolidsAndTriggers) {
     EXPECT_EQ(world->OverlapCircle({6.5f, 0}, 1.1f, found), 2);
     EXPECT_EQ(world->OverlapCircle({0, -5}, 0.5f, found, 1u << 3), 1);
     EXPECT_EQ(world->OverlapCircle({0, -5}, 0.5f, found, 1u << 0), 0);
+}
+
+// One gathering over a box answers every circle in it as OverlapCircle does: boxes, a trigger,
+// a circle, a turned concave polygon, layer masks, circles grazing edges and corners.
+TEST_F(PhysicsQueriesTest, SnapshotAnswersCirclesInItsBoxLikeOverlapCircle) {
+    GameObject* turned = MakeObject(e.scene(), "Turned", {3, 3}, std::nullopt);
+    turned->transform().SetRotation(30);
+    PolygonCollider2DDef def;
+    def.points = {{-1, -1}, {1, -1}, {1, 1}, {0.2f, 0}, {-1, 1}};
+    turned->AddComponent<PolygonCollider2D>(def);
+    world->SyncTransforms();
+    std::vector<Collider2D*> hits;
+    for (uint32_t mask : {kAllLayers, ~(1u << 3)}) {
+        OverlapSnapshot snapshot;
+        const Vec2 lo{-2, -8}, hi{9.5f, 6.5f};
+        const float radius = 0.1f;
+        world->Snapshot(lo - Vec2{radius, radius}, hi + Vec2{radius, radius}, snapshot, mask);
+        int blocked = 0, disagree = 0;
+        for (float x = lo.x; x <= hi.x; x += 0.05f)
+            for (float y = lo.y; y <= hi.y; y += 0.05f) {
+                const bool overlaps = world->OverlapCircle({x, y}, radius, hits, mask) > 0;
+                blocked += overlaps;
+                disagree += overlaps != snapshot.OverlapsCircle({x, y}, radius);
+            }
+        EXPECT_GT(blocked, 1000);
+        EXPECT_EQ(disagree, 0) << "mask " << mask;
+    }
 }
 
 TEST_F(PhysicsQueriesTest, RaycastReturnsTheFirstHit) {

@@ -187,3 +187,22 @@ TEST(EncryptedStoreTest, AValueThatDoesNotDecryptReadsAsCorruptAndIsLoggedWithou
         for (const LogCapture::Entry& e : log.Entries()) EXPECT_EQ(e.text.find("coins"), std::string::npos);
     }
 }
+
+// Every durability keeps what was flushed for the next opening; a throwaway directory gets no
+// write-ahead log beside its file (nothing there is synced), the others keep theirs.
+TEST(EncryptedStoreTest, EachDurabilityKeepsFlushedValuesAndOnlyTheThrowawayOneHasNoLog) {
+    for (Durability durability : {Durability::PowerLoss, Durability::Crash, Durability::None}) {
+        SCOPED_TRACE(static_cast<int>(durability));
+        TempDir dir;
+        {
+            EncryptedStore store(dir.Path(), {}, EncryptedStore::FileName,
+                                 EncryptedStore::DamagedKey::Disable, durability);
+            store.SetString("GameSaveModel", kSecret);
+            store.Flush();
+            EXPECT_EQ(std::filesystem::exists(SaveFile(dir) + "-wal"), durability != Durability::None);
+        }
+        EncryptedStore reopened(dir.Path(), {}, EncryptedStore::FileName, EncryptedStore::DamagedKey::Disable,
+                                durability);
+        EXPECT_EQ(reopened.GetString("GameSaveModel"), kSecret);
+    }
+}

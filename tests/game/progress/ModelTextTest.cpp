@@ -172,6 +172,19 @@ TEST_F(ModelTest, TextsThatAreNotModelTextsChangeNothing) {
     }
 }
 
+TEST_F(ModelTest, TextNestedTooDeepIsRefusedWithoutRunningTheStackOut) {
+    const std::string text =
+        R"({"Extra":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"CurrentLevel":6})";
+    auto model = MakeModel();
+    ASSERT_TRUE(model->Deserialize(kRichText));
+    LogCapture log;
+    EXPECT_FALSE(model->Deserialize(text));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than 512 levels"));
+    EXPECT_EQ(model->Serialize(), kRichText);
+    std::string error;
+    EXPECT_FALSE(PlayerGameModel::IsModelText(text, &error));
+}
+
 TEST_F(ModelTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
     auto model = MakeModel();
     model->PlayerSkinsModel.CurrentSticker = std::string(
@@ -189,4 +202,67 @@ TEST_F(ModelTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
               "a\xEF\xBF\xBD"
               "b\xEF\xBF\xBD"
               "c\xc3\xa9");
+}
+
+TEST_F(ModelTest, TextsWrittenByOtherHandsReadAsTheirJsonSays) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int coins;
+        const char* sticker;
+        int level;
+    };
+    // The text laid out with spaces and line breaks between its tokens.
+    auto layOut = [](const std::string& text) {
+        std::string out;
+        bool inString = false, escaped = false;
+        for (char c : text) {
+            out += c;
+            if (inString) {
+                inString = escaped || c != '"';
+                escaped = !escaped && c == '\\';
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == ',' || c == '{' || c == ':') {
+                out += "\n  \t";
+            }
+        }
+        return out;
+    };
+    const std::string pretty = layOut(kRichText);
+    const Case cases[] = {
+        {"laid out", pretty, 1234, nullptr, 12},
+        {"escapes", R"({"PlayerSkinsModel":{"CurrentSticker":"a\/b\u00e9\ud83d\ude9a\"\t"}})", 1234,
+         "a/b\xc3\xa9\xf0\x9f\x9a\x9a\"\t", 12},
+        {"a field twice: the last counts",
+         R"({"Coins":{"_defaultValue":1},"CurrentLevel":3,"Coins":{"_defaultValue":2},"CurrentLevel":4})", 2,
+         nullptr, 4},
+        {"other fields of any kind",
+         R"({"Extra":[1.5e3,-0,12345678901234567890,{"a":null,"b":[true,false]},"\u0041"],"CurrentLevel":5,)"
+         R"("Coins":{"Other":0.25,"_defaultValue":-3}})",
+         -3, nullptr, 5},
+        {"negative zero", R"({"CurrentLevel":-0})", 1234, nullptr, 0},
+        {"another field nested deep",
+         R"({"Extra":)" + std::string(300, '[') + std::string(300, ']') + R"(,"CurrentLevel":6})", 1234,
+         nullptr, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeModel();
+        ASSERT_TRUE(model->Deserialize(kRichText));
+        const std::string sticker = model->PlayerSkinsModel.CurrentSticker;
+        ASSERT_TRUE(model->Deserialize(c.text));
+        EXPECT_EQ(model->Coins.Value(), c.coins);
+        EXPECT_EQ(model->PlayerSkinsModel.CurrentSticker, c.sticker ? c.sticker : sticker);
+        EXPECT_EQ(model->CurrentLevel, c.level);
+    }
+    auto model = MakeModel();
+    ASSERT_TRUE(model->Deserialize(pretty));
+    EXPECT_EQ(model->Serialize(), kRichText);
+    // A played-in model's own text (no escapes in it), laid out, reads back the same.
+    model->GarageModel->VehicleGarageModels[2]->VehicleName = "Camion";
+    const std::string played = model->Serialize();
+    auto other = MakeModel();
+    ASSERT_TRUE(other->Deserialize(layOut(played)));
+    EXPECT_EQ(other->Serialize(), played);
 }

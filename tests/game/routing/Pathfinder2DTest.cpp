@@ -24,14 +24,14 @@ struct BoxField {
         }
         return true;
     }
-    WalkableTest Test() {
+    auto Test() {
         return [this](Vec2 p, float d) { return Free(p, d); };
     }
 };
 
 TEST(PathMapTest, GridCoversTheBoxOfBothPointsWithTenCellsOfMargin) {
     BoxField field;
-    const WalkableTest test = field.Test();
+    const auto test = field.Test();
     PathMap map;
     ASSERT_TRUE(map.Build({1, 2}, {3.05f, 1.5f}, 0.2f, test));
     EXPECT_EQ(map.width, 30);   // 2.05 / 0.2 = 10.25 -> 10, + 20
@@ -53,7 +53,7 @@ TEST(PathMapTest, BlockedEndMovesToTheNearestWalkableCellBreakingTiesTowardsTheS
     // A 0.5-wide block around the end point: ring 1 is blocked, ring 2 has free cells on all
     // four sides at the same distance; the one facing the start wins.
     BoxField field{{{-0.25f, -0.25f, 0.5f, 0.5f}}};
-    const WalkableTest test = field.Test();
+    const auto test = field.Test();
     PathMap map;
     ASSERT_TRUE(map.Build({-2, 0}, {0, 0}, 0.2f, test));
     ASSERT_NE(map.endNode, nullptr);
@@ -63,7 +63,7 @@ TEST(PathMapTest, BlockedEndMovesToTheNearestWalkableCellBreakingTiesTowardsTheS
 
 TEST(PathMapTest, NoWalkableCellAnywhereMeansNoMap) {
     BoxField field{{{-50, -50, 100, 100}}};
-    const WalkableTest test = field.Test();
+    const auto test = field.Test();
     PathMap map;
     EXPECT_FALSE(map.Build({0, 0}, {1, 0}, 0.2f, test));
 }
