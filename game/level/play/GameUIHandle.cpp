@@ -13,6 +13,7 @@
 #include "game/level/play/DurectionTruck.h"
 #include "game/level/play/GameController.h"
 #include "game/level/play/MessageDialog.h"
+#include "game/level/play/SpaceTruck.h"
 #include "game/level/play/Truck.h"
 #include "game/level/play/WinDialog.h"
 #include "game/progress/ModelsHelper.h"
@@ -31,8 +32,17 @@ void GameUIHandle::Update() {
     const struct {
         Key key;
         DurectionTruck dir;
-    } moves[] = {{Key::Left, DurectionTruck::left}, {Key::Right, DurectionTruck::right}};
+    } moves[] = {{Key::Left, DurectionTruck::left},
+                 {Key::Right, DurectionTruck::right},
+                 {Key::Up, DurectionTruck::up},
+                 {Key::Down, DurectionTruck::down}};
+    const bool space = _playerGameModel && _playerGameModel->CurrentWorld() == LevelsWorlds::space;
     for (const auto& m : moves) {
+        if (space) {
+            if (in.GetKeyDown(m.key)) OnSpaceMoveButton(static_cast<int>(m.dir));
+            continue;
+        }
+        if (m.dir != DurectionTruck::left && m.dir != DurectionTruck::right) continue;
         if (in.GetKeyDown(m.key)) OnStartMoveButton(static_cast<int>(m.dir));
         if (in.GetKeyUp(m.key)) OnStopMoveButton(static_cast<int>(m.dir));
     }
@@ -69,6 +79,11 @@ void GameUIHandle::OnStopMoveButton(int dir) {
     if (InputLocked()) return;
     if (Truck* truck = Truck::instance(scene())) truck->TruckMove(false, static_cast<DurectionTruck>(dir));
     PlayTruckMove(false);
+}
+
+void GameUIHandle::OnSpaceMoveButton(int dir) {
+    if (InputLocked()) return;
+    if (SpaceTruck* craft = SpaceTruck::instance(scene())) craft->TruckMove(static_cast<DurectionTruck>(dir));
 }
 
 void GameUIHandle::PlayTruckMove(bool isMove) {
