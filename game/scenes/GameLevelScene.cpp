@@ -172,7 +172,8 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
     GameObject* joystick = scene.CreateGameObject("JoystickInput", &canvas);
     joystick->AddComponent<RectTransform>()->Stretch();
     RectTransform* pad =
-        kit.AddRect("JoystickPad", joystick->transform(), {1, 0}, {-GameLevelScene::JoystickCorner.x, GameLevelScene::JoystickCorner.y},
+        kit.AddRect("JoystickPad", joystick->transform(), {1, 0},
+                    {-GameLevelScene::JoystickCorner.x, GameLevelScene::JoystickCorner.y},
                     {2 * GameLevelScene::JoystickReach + 110, 2 * GameLevelScene::JoystickReach + 110});
     pad->pivot = {0.5f, 0.5f};
     Image* ring = kit.AddImage(pad, kit.style.ink.WithAlpha(0.35f), ImageShape::Circle);

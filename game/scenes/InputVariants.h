@@ -22,8 +22,8 @@ public:
                                             int directions = 8);
     // Every finger down, lift, button press and release, joystick pull and release moved by
     // `frames` frames, each alone earlier and later, then all together: all earlier, all later,
-    // every stroke, hold and pull longer (starts earlier, ends later) and shorter. A finger that lands later lands where the drag
-    // has got to by then; one that lifts earlier drops the samples it no longer gives.
+    // every stroke, hold and pull longer (starts earlier, ends later) and shorter. A finger that lands later
+    // lands where the drag has got to by then; one that lifts earlier drops the samples it no longer gives.
     static std::vector<InputVariant> Shifted(const std::vector<LevelInputStep>& steps, int frames);
 };
 

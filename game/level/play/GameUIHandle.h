@@ -2,8 +2,9 @@
 // The level screen's UI root: shows the level number, holds the controls other parts use and
 // carries the handlers of the screen's buttons (truck moves, restart, and the win dialog's
 // next, replay and home). Leaving the level goes through one replaceable hook. Keys: the
-// arrows drive like the move buttons (in space each press of an arrow gives the craft one push), R restarts (replays after a win), Escape goes home,
-// Return plays the next level after a win (not while the win dialog's double-coins ad shows).
+// arrows drive like the move buttons (in space each press of an arrow gives the craft one push), R restarts
+// (replays after a win), Escape goes home, Return plays the next level after a win (not while the win
+// dialog's double-coins ad shows).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -81,7 +81,8 @@ bool SpaceControll::ToWorld(Vec2 screen, Vec2& world) const {
 bool SpaceControll::GrabTest(Vec2 screen) {
     Vec2 w;
     if (!ToWorld(screen, w)) return false;
-    if (std::abs(w.x - _buttonPosition.x) > maxTouchShift || std::abs(w.y - _buttonPosition.y) > maxTouchShift)
+    if (std::abs(w.x - _buttonPosition.x) > maxTouchShift ||
+        std::abs(w.y - _buttonPosition.y) > maxTouchShift)
         return false;
     touchPosition = w;
     return true;

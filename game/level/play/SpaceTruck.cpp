@@ -17,20 +17,28 @@ namespace {
 
 const char* DirectionName(DurectionTruck dir) {
     switch (dir) {
-        case DurectionTruck::left: return "left";
-        case DurectionTruck::right: return "right";
-        case DurectionTruck::up: return "up";
-        case DurectionTruck::down: return "down";
+        case DurectionTruck::left:
+            return "left";
+        case DurectionTruck::right:
+            return "right";
+        case DurectionTruck::up:
+            return "up";
+        case DurectionTruck::down:
+            return "down";
     }
     return "?";
 }
 
 Vec2 DirectionVector(DurectionTruck dir) {
     switch (dir) {
-        case DurectionTruck::left: return {-1, 0};
-        case DurectionTruck::right: return {1, 0};
-        case DurectionTruck::up: return {0, 1};
-        case DurectionTruck::down: return {0, -1};
+        case DurectionTruck::left:
+            return {-1, 0};
+        case DurectionTruck::right:
+            return {1, 0};
+        case DurectionTruck::up:
+            return {0, 1};
+        case DurectionTruck::down:
+            return {0, -1};
     }
     return {};
 }
