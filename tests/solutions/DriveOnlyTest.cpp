@@ -9,7 +9,7 @@ using namespace lh;
 
 namespace {
 
-class DriveOnly : public ::testing::TestWithParam<int> {};
+class DriveOnly : public ::testing::TestWithParam<SolvedLevel> {};
 
 // Press at half a second, hold for 0.25 s, 0.5 s, ... 8 s, then coast for six seconds. The
 // steps are finer than the target square is wide at the truck's speed.
@@ -38,4 +38,4 @@ TEST_P(DriveOnly, HoldingAButtonAloneNeverWins) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleWorld, DriveOnly, ::testing::Range(1, kSolvedLevels + 1), LevelName);
+INSTANTIATE_TEST_SUITE_P(Shipped, DriveOnly, ::testing::ValuesIn(SolvedLevels()), SolvedLevelName);

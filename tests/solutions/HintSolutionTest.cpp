@@ -84,7 +84,7 @@ TEST_P(ShippedHint, SolvesItsLevel) {
     ASSERT_FALSE(hint.lines.empty());
     // Shipped hints are those of the simple world, numbered by their level.
     ASSERT_LT(number, 1000);
-    LevelRunOptions o = SolutionOptions(number);
+    LevelRunOptions o = SolutionOptions({LevelsWorlds::simple, number});
 
     // The solution's stroke windows and move button timings.
     std::vector<std::pair<float, float>> windows;
@@ -106,8 +106,9 @@ TEST_P(ShippedHint, SolvesItsLevel) {
     o.steps = steps;
     Json report;
     ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
-    EXPECT_TRUE(report["won"].get<bool>()) << WriteJsonCompact(report["lines"]) << WriteJsonCompact(report["truck"])
-                                         << WriteJsonCompact(report["cargo"]);
+    EXPECT_TRUE(report["won"].get<bool>())
+        << WriteJsonCompact(report["lines"]) << WriteJsonCompact(report["truck"])
+        << WriteJsonCompact(report["cargo"]);
     EXPECT_EQ(report["lines"].size(), hint.lines.size());
 }
 

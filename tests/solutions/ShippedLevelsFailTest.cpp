@@ -1,4 +1,4 @@
-// The failure watcher on the shipped levels of the simple world: it measures every level's area,
+// The failure watcher on the shipped levels: it measures every level's area,
 // and a recorded solution never shows the try-again banner on its way to the win.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace lh;
 
 namespace {
 
-class ShippedLevelFail : public ::testing::TestWithParam<int> {};
+class ShippedLevelFail : public ::testing::TestWithParam<SolvedLevel> {};
 
 TEST_P(ShippedLevelFail, ARecordedSolutionWinsWithoutABanner) {
     LevelRunOptions o = SolutionOptions(GetParam());
@@ -34,6 +34,6 @@ TEST_P(ShippedLevelFail, ARecordedSolutionWinsWithoutABanner) {
     EXPECT_TRUE(losses.empty()) << losses.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleWorld, ShippedLevelFail, ::testing::Range(1, kSolvedLevels + 1), LevelName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelFail, ::testing::ValuesIn(SolvedLevels()), SolvedLevelName);
 
 }  // namespace

@@ -8,7 +8,7 @@
 using namespace lh;
 
 TEST(SolutionMargin, ASolutionWinsEveryVariantAtAPlayersPrecision) {
-    const Json margin = SolutionMargin::Measure(SolutionOptions(1));
+    const Json margin = SolutionMargin::Measure(SolutionOptions({LevelsWorlds::simple, 1}));
     EXPECT_GE(margin["nudge"].get<float>(), SolutionMargin::NudgeStep - 1e-6f);
     EXPECT_GE(margin["frames"].get<int>(), 1);
     EXPECT_EQ(margin["nudged"], 8);
@@ -19,7 +19,7 @@ TEST(SolutionMargin, ASolutionWinsEveryVariantAtAPlayersPrecision) {
 
 TEST(SolutionMargin, AnInputThatLosesHasNoMarginAndNamesEveryVariant) {
     // Driving left only, without the bridge the first level needs.
-    LevelRunOptions o = SolutionOptions(1);
+    LevelRunOptions o = SolutionOptions({LevelsWorlds::simple, 1});
     o.seconds = 8;
     o.steps.assign(2, LevelInputStep{});
     o.steps[0] = {.at = 0.5f, .kind = LevelInputStep::Kind::Press};

@@ -1,5 +1,5 @@
-// Replays the recorded solution of every level of the simple world headless and expects a win
-// with light, straight lines.
+// Replays the recorded solution of every shipped level headless and expects a win with light,
+// straight lines.
 #include <gtest/gtest.h>
 
 #include "tests/solutions/SolutionFiles.h"
@@ -8,28 +8,50 @@ using namespace lh;
 
 namespace {
 
-class SolutionReplay : public ::testing::TestWithParam<int> {};
+class SolutionReplay : public ::testing::TestWithParam<SolvedLevel> {};
 
 }  // namespace
 
 TEST_P(SolutionReplay, WinsTheLevel) {
-    const int level = GetParam();
-    const LevelRunOptions o = SolutionOptions(level);
+    const LevelRunOptions o = SolutionOptions(GetParam());
     ASSERT_FALSE(o.steps.empty());
     Json report;
     ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
     EXPECT_TRUE(report["won"].get<bool>()) << WriteJsonCompact(report["cargo"]);
     EXPECT_GE(report["lines"].size(), 1u);
-    // Straight drags: the game keeps two or three points of each, the lightest lines there are.
+    // Straight drags: the game keeps two or three points of each, the lightest lines there are
+    // (under water every line weighs what its template does).
     for (const Json& line : report["lines"]) {
         EXPECT_LE(line["points"].size(), 3u) << WriteJsonCompact(line["points"]);
-        EXPECT_LE(line["mass"].get<float>(), 0.0161f);
+        if (o.world != LevelsWorlds::underwater) {
+            EXPECT_LE(line["mass"].get<float>(), 0.0161f);
+        }
     }
-    // The first levels can be won with all five stars.
-    if (level <= 5) {
+    // The first levels of a world can be won with all five stars.
+    if (o.level <= 5) {
         EXPECT_GE(report["stars"].get<int>(), 5);
     }
     EXPECT_GT(report["coinsGained"].get<int>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleWorld, SolutionReplay, ::testing::Range(1, kSolvedLevels + 1), LevelName);
+INSTANTIATE_TEST_SUITE_P(Shipped, SolutionReplay, ::testing::ValuesIn(SolvedLevels()), SolvedLevelName);
+
+// Every level a world offers on its slider has a recorded solution to replay.
+TEST(SolutionFiles, EveryOfferedLevelHasASolution) {
+    std::ifstream file(Cat(LINEHAUL_ASSETS_DIR, "/settings/GameLevelsSettings.json"));
+    std::ostringstream text;
+    text << file.rdbuf();
+    Json settings;
+    ASSERT_TRUE(ParseJson(text.str(), settings));
+    const std::vector<SolvedLevel> solved = SolvedLevels();
+    for (const Json& world : settings["WorldLevelsSettings"]) {
+        LevelsWorlds id = LevelsWorlds::Undefined;
+        for (const EnumName<LevelsWorlds>& n : LevelsWorldsNames())
+            if (n.name == world["World"].get<std::string>()) id = n.value;
+        for (int level = world["FromLevelNumber"].get<int>(); level <= world["ToLevelNumber"].get<int>();
+             ++level)
+            EXPECT_TRUE(std::any_of(solved.begin(), solved.end(),
+                                    [&](const SolvedLevel& s) { return s.world == id && s.level == level; }))
+                << world["World"].get<std::string>() << " level " << level << " has no plan";
+    }
+}

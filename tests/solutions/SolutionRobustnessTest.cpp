@@ -21,7 +21,7 @@ const Miss kMisses[] = {
     {"events moved by one frame", [](const auto& steps) { return InputVariants::Shifted(steps, 1); }},
 };
 
-class SolutionRobustness : public ::testing::TestWithParam<int> {};
+class SolutionRobustness : public ::testing::TestWithParam<SolvedLevel> {};
 
 }  // namespace
 
@@ -36,4 +36,4 @@ TEST_P(SolutionRobustness, WinsWhenMissedByAPlayersPrecision) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SimpleWorld, SolutionRobustness, ::testing::Range(1, kSolvedLevels + 1), LevelName);
+INSTANTIATE_TEST_SUITE_P(Shipped, SolutionRobustness, ::testing::ValuesIn(SolvedLevels()), SolvedLevelName);
