@@ -49,6 +49,11 @@ void SpaceTruck::Start() {
     // The truck's object rides on the vehicle by now: the body is the vehicle's.
     rb = gameObject().GetComponentInParent<Rigidbody2D>();
     if (!rb) Log::Error("SpaceTruck: no body to push");
+    if (drag > 0)
+        for (Rigidbody2D* b : CraftBodies()) {
+            b->SetLinearDrag(drag);
+            b->SetAngularDrag(drag * AngularDragPerDrag);
+        }
     EventManager::Subscribe(EventNames::eOnSpaceControllStart, {this, &SpaceTruck::OnStartControll});
     EventManager::Subscribe(EventNames::eOnSpaceControllUpdate, {this, &SpaceTruck::OnUpdateControll});
     EventManager::Subscribe(EventNames::eOnSpaceControllStop, {this, &SpaceTruck::OnStopControll});
@@ -71,7 +76,7 @@ void SpaceTruck::OnUpdateControll(const std::any& value) {
     const auto* v = std::any_cast<Vec2>(&value);
     if (!v) return;
     Fire(v->Length() > FireThreshold);
-    if (Rigidbody2D* body = rb.Get()) body->AddForce(*v * thrust);
+    Push(*v * thrust);
     Turn(*v);
 }
 
@@ -82,12 +87,9 @@ void SpaceTruck::OnStopControll(const std::any&) {
 
 Routine SpaceTruck::Brake() {
     _braking = true;
-    // The craft is its body and the bodies hanging on it (the vehicle's wheels): all of them
-    // come to rest together, or the wheels would drag the body on.
+    // All the craft's bodies come to rest together, or the wheels would drag the body on.
     std::vector<std::pair<Ref<Rigidbody2D>, Vec2>> bodies;
-    if (Rigidbody2D* body = rb.Get())
-        for (Rigidbody2D* b : body->gameObject().GetComponentsInChildren<Rigidbody2D>())
-            bodies.emplace_back(Ref<Rigidbody2D>(b), b->Velocity());
+    for (Rigidbody2D* b : CraftBodies()) bodies.emplace_back(Ref<Rigidbody2D>(b), b->Velocity());
     for (float t = 0; t < 1; t += time().DeltaTime()) {
         for (auto& [b, from] : bodies)
             if (b) b->SetVelocity(from * (1 - std::clamp(t, 0.0f, 1.0f)));
@@ -100,9 +102,23 @@ Routine SpaceTruck::Brake() {
     _braking = false;
 }
 
+std::vector<Rigidbody2D*> SpaceTruck::CraftBodies() const {
+    const Rigidbody2D* body = rb.Get();
+    return body ? body->gameObject().GetComponentsInChildren<Rigidbody2D>() : std::vector<Rigidbody2D*>{};
+}
+
 void SpaceTruck::TruckMove(DurectionTruck dir) {
     Log::Info(Cat("Set impulse ", DirectionName(dir)));
-    if (Rigidbody2D* body = rb.Get()) body->AddForce(DirectionVector(dir) * impulse);
+    Push(DirectionVector(dir) * impulse);
+}
+
+void SpaceTruck::Push(Vec2 force) {
+    // Shared by mass, so every part of the craft speeds up alike and the push turns nothing.
+    const std::vector<Rigidbody2D*> bodies = CraftBodies();
+    float mass = 0;
+    for (const Rigidbody2D* b : bodies) mass += b->Mass();
+    if (mass <= 0) return;
+    for (Rigidbody2D* b : bodies) b->AddForce(force * (b->Mass() / mass));
 }
 
 void SpaceTruck::Fire(bool on) {
@@ -118,6 +134,7 @@ void SpaceTruck::Turn(Vec2 direction) {
 void SpaceTruck::ReadTemplate(const FieldReader& f) {
     f.Read("impulse", impulse);
     f.Read("thrust", thrust);
+    f.Read("drag", drag);
     f.Read("engines", engines);
 }
 
