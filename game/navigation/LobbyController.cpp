@@ -1,5 +1,7 @@
 #include "game/navigation/LobbyController.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/AnalyticsEvents.h"
@@ -88,6 +90,21 @@ void LobbyController::LoadLevelsScene() {
 }
 
 void LobbyController::LoadScenePlayScene() {
+    // Past the last level of a world play goes on with its last level, or with the furthest
+    // one open when the current level came from another world; a world without levels has
+    // nothing to play, and the map offers the others.
+    if (_playerGameModel.CurrentWorldDone()) {
+        const LevelsWorlds world = _playerGameModel.CurrentWorld();
+        const WorldLevelsSettings* levels = _playerGameModel.LevelsOf(world);
+        if (levels->LevelsCount() < 1) {
+            LoadScene(SceneNames::WorldsScene);
+            return;
+        }
+        int level = levels->FromLevelNumber;
+        for (const PlayerOpenedLevel& open : _playerGameModel.OpenedLevels.GetLevels(world))
+            if (open.Level <= levels->ToLevelNumber) level = std::max(level, open.Level);
+        _playerGameModel.SetCurrentLevel(level);
+    }
     LoadScene(ModelsHelper::PlayScene(_playerGameModel.CurrentWorld()));
 }
 

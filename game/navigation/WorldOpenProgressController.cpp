@@ -44,6 +44,11 @@ void WorldOpenProgressController::LevelDone(PlayLevel*, int starsByLevel) {
     // The model has recorded the win and moved on, so the won level is the one before.
     const int level = _playerGameModel.CurrentLevel - 1;
     if (_playerGameModel.CurrentWorld() != LevelsWorlds::simple) return;
+    // An open world needs no offer, and a world without levels has nothing to start.
+    const WorldGameModel* world = _playerGameModel.Worlds.GetWorld(LevelsWorlds::underwater);
+    if (world && world->IsOpen.Value()) return;
+    const WorldLevelsSettings* levels = _playerGameModel.LevelsOf(LevelsWorlds::underwater);
+    if (!levels || levels->LevelsCount() < 1) return;
     const int allStars = _playerGameModel.SolvedLevels.GetStarsByWorld(LevelsWorlds::simple);
     const WorldSettings* target = _worldsSettings.GetWorld(LevelsWorlds::underwater);
     if (!target) return;

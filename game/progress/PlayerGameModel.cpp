@@ -172,10 +172,17 @@ void PlayerGameModel::SetCurrentLevel(int level) {
 }
 
 int PlayerGameModel::LevelCoins(LevelsWorlds world, int stars) const {
-    if (_gameLevelsSettings)
-        if (const WorldLevelsSettings* settings = _gameLevelsSettings->GetWorld(world))
-            return settings->LevelCoins(stars);
+    if (const WorldLevelsSettings* settings = LevelsOf(world)) return settings->LevelCoins(stars);
     return 100 + 10 * stars;
+}
+
+const WorldLevelsSettings* PlayerGameModel::LevelsOf(LevelsWorlds world) const {
+    return _gameLevelsSettings ? _gameLevelsSettings->GetWorld(world) : nullptr;
+}
+
+bool PlayerGameModel::CurrentWorldDone() const {
+    const WorldLevelsSettings* levels = LevelsOf(CurrentWorld());
+    return levels && (levels->LevelsCount() < 1 || CurrentLevel > levels->ToLevelNumber);
 }
 
 LevelGain PlayerGameModel::CurrentLevelDone(int stars, int cargoBonusCoins) {

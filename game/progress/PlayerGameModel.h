@@ -100,8 +100,14 @@ public:
     void SetCurrentLevel(int level);
     // Coins a level of the world pays for the stars.
     int LevelCoins(LevelsWorlds world, int stars) const;
-    // Records the current level as solved, pays what it gained and moves on to the next level.
+    // Records the current level as solved, pays what it gained and moves on to the next level
+    // (past the world's last level after its last win).
     LevelGain CurrentLevelDone(int stars, int cargoBonusCoins);
+    // The numbering of the world's levels; null without level settings or an entry for it.
+    const WorldLevelsSettings* LevelsOf(LevelsWorlds world) const;
+    // The current level lies past the last level the current world offers (its last level was
+    // won), or the world offers none. False without level settings.
+    bool CurrentWorldDone() const;
 
 private:
     void FirstInitialization();

@@ -43,6 +43,7 @@
 #include "game/level/play/TryAgainBanner.h"
 #include "game/level/play/WinDialog.h"
 #include "game/navigation/WorldOpenProgressInstaller.h"
+#include "game/progress/PlayerGameModel.h"
 #include "game/routing/PathfinderController.h"
 #include "game/services/GameText.h"
 #include "game/vehicle/LevelVehicle.h"
@@ -63,7 +64,9 @@ GameObject* BuildCamera(Scene& scene) {
     return go;
 }
 
-DrawLineManager* BuildDrawing(Scene& scene) {
+// The drawing controller with the line rules and the line template of the world: lines under
+// water have a template of their own, light in the water, that sinks slowly.
+DrawLineManager* BuildDrawing(Scene& scene, LevelsWorlds world) {
     // Its top edge is the lower edge of the drawable zone.
     GameObject* band = scene.CreateGameObject("MenuBand");
     const float bandTop =
@@ -76,8 +79,12 @@ DrawLineManager* BuildDrawing(Scene& scene) {
     go->AddComponent<RecorderDrawLines>();
     auto* helpLines = go->AddComponent<DrawHelpLines>();
     manager->menuPosition = band;
+    manager->underwaterMode = world == LevelsWorlds::underwater;
+    manager->spaceMode = world == LevelsWorlds::space;
+    const char* lineTemplate = world == LevelsWorlds::underwater ? GameLevelScene::UnderwaterLineTemplate
+                                                                 : GameLevelScene::LineTemplate;
     if (Resources* resources = scene.engine().GetService<Resources>())
-        manager->DrawLinePrefab = helpLines->DrawLinePrefab = resources->LoadPrefab("prefabs/DrawLine");
+        manager->DrawLinePrefab = helpLines->DrawLinePrefab = resources->LoadPrefab(lineTemplate);
     return manager;
 }
 
@@ -422,7 +429,8 @@ WinDialog* BuildWinDialog(Scene& scene, Transform& canvas, GameUIHandle& ui) {
 void GameLevelScene::Build(Scene& scene, DiContainer* app, bool editHints) {
     scene.BeginBatch();
     BuildCamera(scene);
-    DrawLineManager* drawing = BuildDrawing(scene);
+    const PlayerGameModel* player = app ? app->TryResolve<PlayerGameModel>() : nullptr;
+    DrawLineManager* drawing = BuildDrawing(scene, player ? player->CurrentWorld() : LevelsWorlds::simple);
     drawing->editHelpMode = editHints;
     auto* levelVehicle = scene.CreateGameObject("LevelVehicle")->AddComponent<LevelVehicle>();
     auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();

@@ -1,10 +1,10 @@
 #pragma once
 // Builds the level scene "GameLevelScene": the camera, the drawing controller with its input
-// and path finder, the level vehicle, the level controller, the level screen (level number,
-// star counter, move buttons, home, restart, hint, magnifier) with its win and ask dialogs and
-// the try-again banner with the failure watcher behind it, and the scene container with the
-// level's installer. The level itself is loaded by the level
-// controller when the scene starts.
+// and path finder (with the line rules and line template of the current world), the level vehicle, the level
+// controller, the level screen (level number, star counter, move buttons, home, restart, hint, magnifier)
+// with its win and ask dialogs and the try-again banner with the failure watcher behind it, and the scene
+// container with the level's installer. The level itself is loaded by the level controller when the scene
+// starts.
 #include "engine/base/Math.h"
 #include "game/base/SceneNames.h"
 #include "game/level/play/DurectionTruck.h"
@@ -26,6 +26,9 @@ public:
     // its knob moves (one world unit).
     static constexpr Vec2 JoystickCorner{200, 85};
     static constexpr float JoystickReach = 1080 / (2 * CameraSize);
+    // Templates of the drawn lines: under water, and in the other worlds.
+    static constexpr const char* UnderwaterLineTemplate = "prefabs/DrawLineUnderwater";
+    static constexpr const char* LineTemplate = "prefabs/DrawLine";
 
     // Builds the scene; `app` is the application-wide container (it must outlive the scene).
     // `editHints`: the designers' hint-authoring mode, strokes stay where they are drawn and the

@@ -82,9 +82,14 @@ TEST_P(ShippedHint, SolvesItsLevel) {
     std::string error;
     ASSERT_TRUE(hint.FromXml(text.str(), &error)) << error;
     ASSERT_FALSE(hint.lines.empty());
-    // Shipped hints are those of the simple world, numbered by their level.
-    ASSERT_LT(number, 1000);
-    LevelRunOptions o = SolutionOptions({LevelsWorlds::simple, number});
+    // A hint is numbered by its level plus its world's offset.
+    SolvedLevel solved;
+    for (const LevelsWorlds world : {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space}) {
+        const int level = number - LinesContainer::HintNumber(world, 0);
+        if (level >= 1 && level < 1000) solved = {world, level};
+    }
+    ASSERT_EQ(LinesContainer::HintNumber(solved.world, solved.level), number);
+    LevelRunOptions o = SolutionOptions(solved);
 
     // The solution's stroke windows and move button timings.
     std::vector<std::pair<float, float>> windows;

@@ -36,13 +36,22 @@ TEST_P(SolutionReplay, WinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SolutionReplay, ::testing::ValuesIn(SolvedLevels()), SolvedLevelName);
 
-// Every level a world offers on its slider has a recorded solution to replay.
-TEST(SolutionFiles, EveryOfferedLevelHasASolution) {
-    std::ifstream file(Cat(LINEHAUL_ASSETS_DIR, "/settings/GameLevelsSettings.json"));
+namespace {
+
+Json SettingsFile(const char* name) {
+    std::ifstream file(Cat(LINEHAUL_ASSETS_DIR, "/settings/", name, ".json"));
     std::ostringstream text;
     text << file.rdbuf();
     Json settings;
-    ASSERT_TRUE(ParseJson(text.str(), settings));
+    EXPECT_TRUE(ParseJson(text.str(), settings)) << name;
+    return settings;
+}
+
+}  // namespace
+
+// Every level a world offers on its slider has a recorded solution to replay.
+TEST(SolutionFiles, EveryOfferedLevelHasASolution) {
+    const Json settings = SettingsFile("GameLevelsSettings");
     const std::vector<SolvedLevel> solved = SolvedLevels();
     for (const Json& world : settings["WorldLevelsSettings"]) {
         LevelsWorlds id = LevelsWorlds::Undefined;
@@ -53,5 +62,24 @@ TEST(SolutionFiles, EveryOfferedLevelHasASolution) {
             EXPECT_TRUE(std::any_of(solved.begin(), solved.end(),
                                     [&](const SolvedLevel& s) { return s.world == id && s.level == level; }))
                 << world["World"].get<std::string>() << " level " << level << " has no plan";
+    }
+}
+
+// Each world opens with stars the worlds opening before it can give: the solutions win with one
+// line, five stars a level.
+TEST(SolutionFiles, TheStarsToOpenEachWorldCanBeEarned) {
+    const Json levels = SettingsFile("GameLevelsSettings");
+    const Json worlds = SettingsFile("WorldsSettings");
+    std::vector<std::pair<int, std::string>> thresholds;
+    for (const Json& world : worlds["Worlds"])
+        thresholds.emplace_back(world.value("StarsToOpen", 0), world["World"].get<std::string>());
+    std::sort(thresholds.begin(), thresholds.end());
+    int earnable = 0;
+    for (const auto& [stars, name] : thresholds) {
+        EXPECT_LE(stars, earnable) << name << " needs more stars than the worlds before it give";
+        for (const Json& world : levels["WorldLevelsSettings"])
+            if (world["World"] == name)
+                earnable += 5 * std::max(0, world["ToLevelNumber"].get<int>() -
+                                                world["FromLevelNumber"].get<int>() + 1);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/analytics/AnalyticsEvents.h"
 #include "game/base/EventManager.h"
 #include "game/base/ISceneLoader.h"
+#include "game/base/SceneNames.h"
 #include "game/drawing/DrawLineManager.h"
 #include "game/level/play/AskDialog.h"
 #include "game/level/play/DurectionTruck.h"
@@ -130,7 +131,11 @@ void GameUIHandle::OnButtonNext() {
     AnalyticsEvents::WinDialogAction("Next");
     const Ref<GameUIHandle> self(this);
     LeaveLevel("Next", [self] {
-        if (self && self->_playerGameModel)
+        if (!self || !self->_playerGameModel) return;
+        // After the last level of a world the map comes next, where the next world opens.
+        if (self->_playerGameModel->CurrentWorldDone())
+            self->LoadScene(SceneNames::WorldsScene);
+        else
             self->LoadScene(ModelsHelper::PlayScene(self->_playerGameModel->CurrentWorld()));
     });
 }

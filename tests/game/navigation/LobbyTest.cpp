@@ -107,6 +107,46 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LobbyRoutes,
                                          RouteCase{"Worlds", LevelsWorlds::simple, "WorldsScene"},
                                          RouteCase{"Garage", LevelsWorlds::simple, "ConstructorScene"}));
 
+// After the last level of a world (25 in simple here) Start plays that level again, or the
+// furthest open one when the current level came from another world; a world without levels
+// sends the player to the map.
+struct WorldEndCase {
+    const char* name;
+    int lastLevel;
+    int currentLevel;
+    // Levels 1 to this one are open.
+    int furthestOpen;
+    const char* scene;
+    int playedLevel;
+};
+
+class LobbyAtTheWorldsEnd : public LobbyTest, public testing::WithParamInterface<WorldEndCase> {};
+
+TEST_P(LobbyAtTheWorldsEnd, StartPlaysALevelTheWorldHas) {
+    const WorldEndCase& c = GetParam();
+    levels.WorldLevelsSettings[0].ToLevelNumber = c.lastLevel;
+    model = std::make_unique<PlayerGameModel>(store, std::vector<ContentUISettings>{}, &levels);
+    model->Initialize();
+    for (int level = 1; level <= c.furthestOpen; ++level)
+        model->OpenedLevels.Add(level, LevelsWorlds::simple);
+    model->CurrentLevel = c.currentLevel;
+    Start();
+    Click(scene().Find("Start")->GetComponent<Button>());
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{c.scene}));
+    EXPECT_EQ(model->CurrentLevel, c.playedLevel);
+    Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LobbyAtTheWorldsEnd,
+                         testing::Values(WorldEndCase{"WithinTheWorld", 25, 7, 7, "GameLevelScene", 7},
+                                         WorldEndCase{"OnTheLastLevel", 25, 25, 25, "GameLevelScene", 25},
+                                         WorldEndCase{"AfterTheLastWin", 25, 26, 26, "GameLevelScene", 25},
+                                         WorldEndCase{"FromAnotherWorld", 25, 30, 12, "GameLevelScene", 12},
+                                         WorldEndCase{"NoLevels", 0, 1, 1, "WorldsScene", 1}),
+                         [](const testing::TestParamInfo<WorldEndCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LobbyTest, StartRepairsAnUndefinedWorldAndReportsTheLobbyOnce) {
     model->Worlds.CurrentWorld = LevelsWorlds::Undefined;
     Start();

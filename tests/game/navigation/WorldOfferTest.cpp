@@ -129,6 +129,9 @@ struct NoOfferCase {
     int starsByLevel;
     LevelsWorlds world;
     const char* prefab;
+    // Underwater is open already; the last level it offers (0: none).
+    bool open = false;
+    int underwaterLevels = 20;
 };
 
 class NoWorldOffer : public WorldOfferTest, public testing::WithParamInterface<NoOfferCase> {};
@@ -138,6 +141,15 @@ TEST_P(NoWorldOffer, ShowsNoPanel) {
     worlds.Worlds[1].WorldOpenProgressSettings.WorldOpenProgressUIPrefab = c.prefab;
     Solved(c.stars);
     model->Worlds.CurrentWorld = c.world;
+    model->Worlds.GetWorld(LevelsWorlds::underwater)->IsOpen.SetValue(c.open);
+    model->Save();
+    // The player as saved, under level settings with the case's underwater levels.
+    levels.WorldLevelsSettings[1].ToLevelNumber = c.underwaterLevels;
+    PlayerGameModel player(store, {}, &levels);
+    player.Initialize();
+    controller->Dispose();
+    controller = std::make_unique<WorldOpenProgressController>(player, worlds, *gameController, *ui, loader);
+    controller->Initialize();
     Win(c.starsByLevel);
     EXPECT_EQ(controller->Panel(), nullptr);
     EXPECT_TRUE(Designs("WorldOffer:").empty());
@@ -159,7 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     LevelsWorlds::underwater,
                     "WorldOpenProgressUI"},
-        NoOfferCase{"NoTemplate", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::simple, ""}),
+        NoOfferCase{"NoTemplate", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3, LevelsWorlds::simple, ""},
+        // Opened on the map already: nothing to offer.
+        NoOfferCase{"AlreadyOpen",
+                    {3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 3, 3},
+                    3,
+                    LevelsWorlds::simple,
+                    "WorldOpenProgressUI",
+                    true},
+        // A world without levels would start a level that does not exist.
+        NoOfferCase{"NoLevels",
+                    {3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 3, 3},
+                    3,
+                    LevelsWorlds::simple,
+                    "WorldOpenProgressUI",
+                    false,
+                    0}),
     [](const testing::TestParamInfo<NoOfferCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldOfferTest, ReactsToOneWinOnly) {

@@ -65,9 +65,10 @@ protected:
     }
     ~GameLevelSceneRun() override { app.reset(); }
 
-    // Starts a run of the game on the test's data directory and opens level `level` of simple.
+    // Starts a run of the game on the test's data directory and opens a level of the world.
     void OpenLevel(const std::string& language, int level,
-                   const std::filesystem::path& assets = LINEHAUL_ASSETS_DIR, bool editHints = false) {
+                   const std::filesystem::path& assets = LINEHAUL_ASSETS_DIR, bool editHints = false,
+                   LevelsWorlds world = LevelsWorlds::simple) {
         {
             // A returning player: consent was answered in an earlier run.
             PlainStore store(dir.Path());
@@ -76,7 +77,7 @@ protected:
         app = std::make_unique<GameApplication>(
             harness.engine(), GameApplicationOptions{assets, dir.Path(), language, true, false, editHints});
         ASSERT_TRUE(app->Start());
-        Model().SetCurrentWorld(LevelsWorlds::simple);
+        Model().SetCurrentWorld(world);
         Model().SetCurrentLevel(level);
         harness.engine().scenes().LoadNow(GameLevelScene::Name);
     }
@@ -567,6 +568,60 @@ TEST_F(GameLevelSceneRun, HintAuthoringKeepsTheStrokeKinematic) {
             EXPECT_EQ(body->transform().Position().y, y) << "the stroke stays where it was drawn";
         else
             EXPECT_LT(body->transform().Position().y, y - 0.5f) << "the stroke falls";
+    }
+}
+
+// The level screen draws with the line rules of the current world: under water a finished
+// stroke keeps the template's mass and its points lower its gravity scale; elsewhere its mass
+// grows with its points and gravity pulls it fully.
+TEST_F(GameLevelSceneRun, AStrokeGetsTheLineRulesOfTheCurrentWorld) {
+    // The mass and gravity scale of a line template.
+    auto templateBody = [](const char* name) {
+        std::ifstream file(Cat(LINEHAUL_ASSETS_DIR, "/", name, ".json"));
+        std::ostringstream text;
+        text << file.rdbuf();
+        Json line;
+        EXPECT_TRUE(ParseJson(text.str(), line)) << name;
+        for (const Json& component : line["components"])
+            if (component["type"] == "Rigidbody2D")
+                return std::pair{component["mass"].get<float>(), component["gravityScale"].get<float>()};
+        ADD_FAILURE() << name << " has no body";
+        return std::pair{0.0f, 0.0f};
+    };
+    for (const LevelsWorlds world : {LevelsWorlds::simple, LevelsWorlds::underwater, LevelsWorlds::space}) {
+        SCOPED_TRACE(static_cast<int>(world));
+        const auto [templateMass, templateGravity] =
+            templateBody(world == LevelsWorlds::underwater ? GameLevelScene::UnderwaterLineTemplate
+                                                           : GameLevelScene::LineTemplate);
+        app.reset();
+        OpenLevel("en", 1, LINEHAUL_ASSETS_DIR, false, world);
+        harness.Advance(60);
+        DrawLineManager* drawing = DrawLineManager::instance(harness.scene());
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_EQ(drawing->underwaterMode, world == LevelsWorlds::underwater);
+        EXPECT_EQ(drawing->spaceMode, world == LevelsWorlds::space);
+        // Twenty samples along 3.4 units: the path finder keeps a few more than two points.
+        const Vec2 from{-2.2f, 3.0f};
+        const int f = harness.FrameNumber();
+        harness.At(f, [&] { Feed({0, LevelInputStep::Kind::Down, from}); });
+        for (int i = 1; i <= 20; ++i)
+            harness.At(f + i, [&, i] {
+                Feed({0, LevelInputStep::Kind::Move, from + Vec2{i * 0.17f, 0.01f * (i % 3 - 1)}});
+            });
+        harness.At(f + 21, [&] { Feed({0, LevelInputStep::Kind::Up, {}}); });
+        harness.Advance(30);
+        const Rigidbody2D* stroke = drawing->body.Get();
+        ASSERT_NE(stroke, nullptr);
+        ASSERT_EQ(stroke->BodyType(), RigidbodyType2D::Dynamic) << "the stroke is finished";
+        if (world == LevelsWorlds::underwater) {
+            EXPECT_FLOAT_EQ(stroke->Mass(), templateMass);
+            // 0.001 less for each of its points, two at least.
+            EXPECT_LE(stroke->GravityScale(), templateGravity - 0.002f + 1e-6f);
+            EXPECT_GT(stroke->GravityScale(), templateGravity - 0.1f);
+        } else {
+            EXPECT_GE(stroke->Mass(), 0.014f - 1e-6f);
+            EXPECT_FLOAT_EQ(stroke->GravityScale(), templateGravity);
+        }
     }
 }
 

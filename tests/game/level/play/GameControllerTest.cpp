@@ -216,6 +216,18 @@ TEST_F(GameControllerTest, LeavingGoesThroughTheHookWithItsReason) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "LevelsScene"));
 }
 
+TEST_F(GameControllerTest, NextAfterTheLastLevelOfTheWorldOpensTheWorldMap) {
+    RecordingSceneLoader loader;
+    sceneLoader = &loader;
+    Load(FlatLevel(), 20);
+    IntoTarget();
+    ASSERT_TRUE(harness.AdvanceUntil([&] { return DialogShown(); }, 200));
+    ASSERT_EQ(Player().CurrentLevel, 21);
+    UI()->OnButtonNext();
+    harness.Advance(2);
+    EXPECT_EQ(loader.loads, std::vector<std::string>{"WorldsScene"});
+}
+
 TEST_F(GameControllerTest, NextPlaysTheLevelAfterTheWonOne) {
     Load();
     IntoTarget();
