@@ -50,7 +50,7 @@ void Bomb::Explode() {
     // Once: the pieces that flew are spent, and a second burst would throw them on for ever.
     _burst = true;
     if (CircleCollider2D* c = bombCollider.Get()) c->SetEnabled(false);
-    if (SpriteRenderer* s = sr.Get()) s->color = Color{0, 0, 0, 0};
+    if (SpriteRenderer* s = sr.Get()) s->color = s->outlineColor = Color{0, 0, 0, 0};
     for (int i = 1; i <= PieceCount && i < static_cast<int>(bombPeaces.size()); ++i) {
         Rigidbody2D* piece = bombPeaces[i].Get();
         if (!piece) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // A bomb: when a play object (a solid collider on a moving body: the truck, the cargo, a line,
-// a loose box) comes within BurstRadius of it, it bursts once. Its own collider and picture go,
+// a loose box) comes within BurstRadius of it, it bursts once. Its own collider and picture
+// (fill and outline) go,
 // its five pieces fly off (up, right, left, up-right, up-left) with an impulse of PieceImpulse
 // each and stop PieceFlightSeconds later where they flew, their colliders off, and its burst
 // effect plays. bombPeaces holds the bodies of its object and its children in hierarchy order:

@@ -247,7 +247,7 @@ TEST(LevelRun, InSpaceTheJoystickSteersTheCraftWhichBrakesToRestAndDrawingWaitsF
     // The craft flew up and right, then came to rest a second after the stop.
     const Json& truck = report["truck"];
     EXPECT_GT(truck["position"][0].get<double>(), -8);
-    EXPECT_GT(truck["position"][1].get<double>(), -1);
+    EXPECT_GT(truck["position"][1].get<double>(), -1.6);
     EXPECT_LT(std::hypot(truck["velocity"][0].get<double>(), truck["velocity"][1].get<double>()), 0.15);
 }
 

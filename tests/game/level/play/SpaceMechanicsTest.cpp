@@ -304,12 +304,15 @@ TEST(SpaceTruck, ANewGrabStopsTheBrake) {
     EXPECT_NEAR(s.body->Velocity().x, speed, 1e-3f);
 }
 
-TEST(SpaceTruck, APushOfAMoveButtonIsOneStepOfItsImpulse) {
+TEST(SpaceTruck, APushOfAMoveButtonIsOneStepOfItsImpulseSharedOverTheCraft) {
     CraftScene s;
     s.craft->TruckMove(DurectionTruck::up);
     s.harness.Advance(3);
     const float dt = s.harness.engine().time().FixedDeltaTime();
-    EXPECT_NEAR(s.body->Velocity().y * s.body->Mass(), s.craft->impulse * dt, 0.05f);
+    const float momentum =
+        s.body->Velocity().y * s.body->Mass() + s.wheelBody->Velocity().y * s.wheelBody->Mass();
+    EXPECT_NEAR(momentum, s.craft->impulse * dt, 0.02f);
+    EXPECT_NEAR(s.body->Velocity().y, s.wheelBody->Velocity().y, 1e-3f) << "both parts alike";
     EXPECT_NEAR(s.body->Velocity().x, 0, 1e-4f);
 }
 
@@ -372,6 +375,7 @@ struct BombScene {
         go->AddComponent<Rigidbody2D>(kinematic);
         go->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
         sprite = go->AddComponent<SpriteRenderer>();
+        sprite->outlineColor = Color::White();
         bomb = go->AddComponent<Bomb>();
         for (int i = 0; i < Bomb::PieceCount; ++i) {
             GameObject* p = scene.CreateGameObject("Piece", &go->transform());
@@ -412,6 +416,7 @@ TEST(Bomb, BurstsItsFivePiecesUpRightLeftAndUpwardsDiagonallyAndStopsThemHalfASe
     ASSERT_TRUE(s.bomb->Burst());
     EXPECT_FALSE(s.bomb->bombCollider->Enabled());
     EXPECT_EQ(s.sprite->color.a, 0);
+    EXPECT_EQ(s.sprite->outlineColor.a, 0);
     EXPECT_TRUE(s.burst->ActiveSelf());
     s.harness.Advance();
     const Vec2 directions[] = {{0, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}};
