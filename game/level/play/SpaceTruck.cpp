@@ -76,7 +76,10 @@ void SpaceTruck::OnUpdateControll(const std::any& value) {
     const auto* v = std::any_cast<Vec2>(&value);
     if (!v) return;
     Fire(v->Length() > FireThreshold);
-    Push(*v * thrust);
+    // The push of one frame: a force held until the next physics step, scaled by the frame's
+    // share of a step, so the craft flies alike at any frame rate.
+    const float fixedStep = time().FixedDeltaTime();
+    Push(*v * (thrust * (fixedStep > 0 ? time().DeltaTime() / fixedStep : 1)));
     Turn(*v);
 }
 

@@ -215,7 +215,7 @@ namespace {
 // A craft: a floating body with the SpaceTruck on a child (as on the truck riding the vehicle),
 // a wheel hanging on it, and two engines with their flames.
 struct CraftScene {
-    CraftScene() {
+    explicit CraftScene(float frameTime = 1.0f / 60.0f) : harness(frameTime) {
         EventManager::Clear();
         Scene& scene = harness.scene();
         scene.System<PhysicsWorld>().SetGravity({0, 0});
@@ -275,6 +275,23 @@ TEST(SpaceTruck, TheSteeringVectorPushesTheCraftTurnsItsEnginesAndLightsThemOnly
         for (SpaceEngine* e : s.engines)
             ExpectNear(e->transform().TransformDirection({0, 1}), c.steer.Normalized(), "engine");
     }
+}
+
+TEST(SpaceTruck, TheCraftSpeedsUpAlikeAtAnyFrameRate) {
+    float speeds[3] = {};
+    const float frameTimes[] = {1.0f / 60, 1.0f / 30, 1.0f / 144};
+    for (int i = 0; i < 3; ++i) {
+        CraftScene s(frameTimes[i]);
+        EventManager::SetEvent(EventNames::eOnSpaceControllStart);
+        for (float t = 0; t < 1; t += frameTimes[i]) {
+            EventManager::SetEvent(EventNames::eOnSpaceControllUpdate, Vec2{1, 0});
+            s.harness.Advance();
+        }
+        speeds[i] = s.body->Velocity().x;
+    }
+    EXPECT_GT(speeds[0], 0.5f);
+    EXPECT_NEAR(speeds[1], speeds[0], 0.05f * speeds[0]) << "30 frames a second";
+    EXPECT_NEAR(speeds[2], speeds[0], 0.05f * speeds[0]) << "144 frames a second";
 }
 
 TEST(SpaceTruck, AfterTheStopTheCraftBrakesToRestWithinASecond) {
