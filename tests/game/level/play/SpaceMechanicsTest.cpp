@@ -137,6 +137,26 @@ TEST(SpaceControll, OnlyAPressInsideTheGrabSquareGrabsTheKnob) {
     }
 }
 
+TEST(SpaceControll, AFingerGrabsTheKnobAndLiftingItLetsGo) {
+    JoystickScene s;
+    s.Frame([&](Input& in) {
+        in.FeedTouch(0, s.Screen(JoystickScene::Rest + Vec2{0.2f, 0.2f}), TouchPhase::Began);
+    });
+    ASSERT_TRUE(s.stick->touchMode);
+    EXPECT_TRUE(s.stick->byTouch);
+    s.Frame([&](Input& in) {
+        in.FeedTouch(0, s.Screen(JoystickScene::Rest + Vec2{0.2f, 0.8f}), TouchPhase::Moved);
+        in.FeedMouseMove(s.Screen(JoystickScene::Rest + Vec2{0.2f, 0.8f}));
+    });
+    ExpectNear(s.stick->controlValue, {0, 0.6f}, "pulled by the finger");
+    s.Frame([&](Input& in) {
+        in.FeedTouch(0, s.Screen(JoystickScene::Rest + Vec2{0.2f, 0.8f}), TouchPhase::Ended);
+    });
+    s.Frames(2);
+    EXPECT_FALSE(s.stick->touchMode);
+    EXPECT_TRUE(s.stick->inDelayMode);
+}
+
 TEST(SpaceControll, AGrabWithinTheReleaseDelayGoesOnWithoutAStartOrAStop) {
     JoystickScene s;
     s.Grab();
