@@ -124,7 +124,8 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::string
     play->add_option("--report", args->report, "Write the JSON report here (default: standard output)");
     play->add_option("--shot", args->shots, "Write a PNG of the frame at a time: FILE@SECONDS (repeatable)");
     play->add_flag("--margin", args->margin,
-                   "Also play the input with its stroke points moved and its presses, releases and lifts "
+                   "Also play the input with its stroke points moved and its presses, releases, lifts and "
+                   "joystick pulls "
                    "shifted by frames, and report how far they may be missed and still win");
     play->callback([args, assetsRoot, &dataDir, &language] {
         if (args->dataDir.empty()) args->dataDir = dataDir;
