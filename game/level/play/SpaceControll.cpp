@@ -22,15 +22,8 @@ Vec2 SpaceControll::SteerOf(Vec2 d, float maxButtonShift) {
 }
 
 void SpaceControll::Start() {
-    const auto* rt = GetComponent<RectTransform>();
-    const Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
-    if (canvas) {
-        _restAnchored = rt->anchoredPosition;
-        if (!ToWorld(canvas->CanvasToScreen(rt->CanvasRect().Center()), _buttonPosition))
-            Log::Error("SpaceControll: no main camera; the knob stays where it is");
-    } else {
-        _buttonPosition = transform().Position().xy();
-    }
+    if (const auto* rt = GetComponent<RectTransform>()) _restAnchored = rt->anchoredPosition;
+    if (!TakeRestPosition()) Log::Error("SpaceControll: no main camera; the knob stays where it is");
     controlValue = {};
     EventManager::Subscribe(EventNames::eEndTheGame, {this, &SpaceControll::OnEndGame});
     EventManager::Subscribe(EventNames::eOnStartDraw, {this, &SpaceControll::OnStartDraw});
@@ -49,10 +42,22 @@ void SpaceControll::OnDestroy() {
     EventManager::Unsubscribe(EventNames::eOnHelpDisabled, {this, &SpaceControll::OnStopDraw});
 }
 
+bool SpaceControll::TakeRestPosition() {
+    const auto* rt = GetComponent<RectTransform>();
+    const Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
+    if (!canvas) {
+        _buttonPosition = transform().Position().xy();
+        return true;
+    }
+    return ToWorld(canvas->CanvasToScreen(rt->CanvasRect().Center()), _buttonPosition);
+}
+
 void SpaceControll::Update() {
     if (lockInput) return;
     const Input& in = input();
     if (!touchMode) {
+        // A knob on the screen stays where the window puts it: its world point follows.
+        if (GetComponent<RectTransform>()) TakeRestPosition();
         if (in.GetMouseButtonDown(0) && GrabTest(in.MousePosition())) {
             byTouch = false;
         } else if (in.TouchCount() > 0 && GrabTest(in.GetTouch(0).position)) {

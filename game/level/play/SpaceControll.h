@@ -7,8 +7,9 @@
 // panels lock it; the end of the level re-centres and locks it.
 //
 // The knob may be a scene object (it moves in world units) or a screen object of the level's
-// canvas (its rest position is the world point under its centre, and it is placed by the same
-// offset converted to the canvas).
+// canvas (its rest position is the world point under its centre, taken again while it is not
+// held so that it follows the window, and it is placed by the same offset converted to the
+// canvas).
 #include <any>
 
 #include "engine/base/Math.h"
@@ -53,6 +54,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The rest position: the object's world point, or the one under a screen knob's centre.
+    bool TakeRestPosition();
     bool GrabTest(Vec2 screen);
     void KnobMove(Vec2 screen);
     void TouchStart();
