@@ -1,14 +1,15 @@
 #pragma once
 // The spacecraft: the truck's engines. While the joystick is held its steering vector pushes
-// the craft (thrust times the vector, shared over its bodies by mass, every physics step the
-// same whatever the frame rate) and turns the engines, whose flames
-// show for a firm push; when the joystick's release delay ends the craft brakes, its velocity falling
-// linearly to zero within one second, the engines turned against the motion. It sits on the truck's object,
-// which rides on the player's vehicle, so it pushes the vehicle's body; the craft is that body and the bodies
-// hanging on it (the wheels).
+// the craft (thrust times the vector, shared over its bodies by mass, every physics step alike
+// whatever the frame rate) and turns the engines, whose flames show for a firm push; when the
+// joystick's release delay ends the craft brakes, its velocity falling linearly to zero within
+// one second, the engines turned against the motion. It sits on the truck's object, which rides
+// on the player's vehicle: the craft is the vehicle's body and the bodies hanging on it (the
+// wheels).
 #include <any>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/base/Singleton.h"
