@@ -110,10 +110,14 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::string
     play->add_option(
         "--level-file", args->levelFile,
         "Play this legacy level file (shapes naming prefabs of the assets) instead of the numbered level");
-    play->add_option("--input", args->input,
-                     "Scripted input, a regular file of at most 1 MiB: JSON {\"steps\": [{\"at\": s, "
-                     "\"down\"|\"move\": [x, y]}, "
-                     "{\"at\": s, \"up\": true}, {\"at\": s, \"press\"|\"release\": \"left\"|\"right\"}]}");
+    play->add_option(
+        "--input", args->input,
+        "Scripted input, a regular file of at most 1 MiB: JSON {\"steps\": [{\"at\": s, "
+        "\"down\"|\"move\": [x, y]}, "
+        "{\"at\": s, \"up\": true}, {\"at\": s, \"press\"|\"release\": \"left\"|\"right\"}, "
+        "{\"at\": s, \"stick\": [dx, dy]}, {\"at\": s, \"stickUp\": true}]}; stick pulls the space "
+        "joystick by dx, dy world units from its rest position (grabbing it first), stickUp "
+        "lets it go");
     play->add_option("--seconds", args->seconds,
                      "Seconds to run at most, up to 3600 (the run ends at the win dialog)");
     play->add_option("--data-dir", args->dataDir,
@@ -122,7 +126,8 @@ void AddPlayCommand(CLI::App& app, const std::string& dataDir, const std::string
     play->add_option("--report", args->report, "Write the JSON report here (default: standard output)");
     play->add_option("--shot", args->shots, "Write a PNG of the frame at a time: FILE@SECONDS (repeatable)");
     play->add_flag("--margin", args->margin,
-                   "Also play the input with its stroke points moved and its presses, releases and lifts "
+                   "Also play the input with its stroke points moved and its presses, releases, lifts and "
+                   "joystick pulls "
                    "shifted by frames, and report how far they may be missed and still win");
     play->callback([args, assetsRoot, &dataDir, &language] {
         if (args->dataDir.empty()) args->dataDir = dataDir;

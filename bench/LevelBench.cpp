@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -237,6 +238,73 @@ void LevelReplayBaseline(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(snapshot->bodies.size());
 }
 
+// A space level: the whole replay of its recorded solution (the stroke, the joystick pulls, the
+// flight, the brake and the landing), timed from the level scene's first frame, against the
+// time the game's own Box2D steps took in the same replay (the baseline: the physics alone,
+// measured by the physics world around each b2World::Step, reported as manual time).
+lh::LevelRunOptions SpaceLevel() {
+    lh::LevelRunOptions o;
+    o.assetsRoot = Root() / "assets";
+    o.world = lh::LevelsWorlds::space;
+    o.level = 4;
+    o.seconds = 30;
+    std::ifstream in(Root() / "tests/solutions/space04.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    lh::LevelRun::ParseInput(text.str(), o.steps, error);
+    return o;
+}
+
+// One replay of the space level: its wall time from the first frame and its Box2D step time.
+bool ReplaySpaceLevel(double& replaySeconds, double& stepSeconds) {
+    lh::LevelRunOptions options = SpaceLevel();
+    std::chrono::steady_clock::time_point first;
+    double stepsAtFirst = 0;
+    stepSeconds = 0;
+    options.afterFrame = [&](lh::Scene& scene, int frames) {
+        const lh::PhysicsWorld* physics = scene.FindSystem<lh::PhysicsWorld>();
+        const double steps = physics ? physics->StepSeconds() : 0;
+        if (frames == 1) {
+            first = std::chrono::steady_clock::now();
+            stepsAtFirst = steps;
+        }
+        stepSeconds = steps - stepsAtFirst;
+    };
+    lh::Json report;
+    lh::LevelRun::Run(options, report);
+    replaySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
+    return report["won"].get<bool>();
+}
+
+void LevelReplaySpaceOurs(benchmark::State& state) {
+    bool won = true;
+    for (auto _ : state) {
+        double replay = 0, steps = 0;
+        won = ReplaySpaceLevel(replay, steps) && won;
+        state.SetIterationTime(replay);
+    }
+    if (!won) state.SkipWithError("the solution of space level 4 no longer wins");
+}
+
+void LevelReplaySpaceBox2dSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        double replay = 0, steps = 0;
+        ReplaySpaceLevel(replay, steps);
+        state.SetIterationTime(steps);
+    }
+}
+
+BENCHMARK(LevelReplaySpaceOurs)
+    ->Name("LevelReplay/space/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
+BENCHMARK(LevelReplaySpaceBox2dSteps)
+    ->Name("LevelReplay/space/box2dSteps")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 BENCHMARK(LevelReplayOurs)->Name("LevelReplay/ours")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LevelReplayBaseline)->Name("LevelReplay/baseline")->Unit(benchmark::kMillisecond)->MinTime(2);
 

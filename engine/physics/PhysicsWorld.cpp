@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -185,7 +186,9 @@ void PhysicsWorld::FixedStep(float dt) {
         rb->SyncFromTransform();
         if (rb->_movePosition || rb->_moveRotation) rb->BeginMove(dt);
     }
+    const auto started = std::chrono::steady_clock::now();
     _world->Step(dt, kVelocityIterations, kPositionIterations);
+    _stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     WritePoses();
     Dispatch();
 }

@@ -70,6 +70,8 @@ public:
 
     // How many body, shape and joint definitions were refused by PhysicsDefCheck (each logged).
     int Refusals() const { return _refusals; }
+    // Wall-clock seconds spent in Box2D's own steps so far (for benchmarks).
+    double StepSeconds() const { return _stepSeconds; }
 
 private:
     friend class Collider2D;
@@ -99,6 +101,7 @@ private:
     // Bodies below other objects, written parents first after each step.
     std::vector<std::pair<int, Rigidbody2D*>> _nested;
     int _refusals = 0;
+    double _stepSeconds = 0;
 };
 
 }  // namespace lh

@@ -40,6 +40,7 @@
 #include "game/level/play/PauseDialog.h"
 #include "game/level/play/PlaySceneSystemsInstaller.h"
 #include "game/level/play/Screenshoot.h"
+#include "game/level/play/SpaceControll.h"
 #include "game/level/play/TryAgainBanner.h"
 #include "game/level/play/WinDialog.h"
 #include "game/navigation/WorldOpenProgressInstaller.h"
@@ -176,9 +177,29 @@ Button* BuildBottomBar(Scene& scene, Transform& canvas, GameUIHandle& ui, GameUI
         b->OnPress.Add([handle, dir] { handle->OnStartMoveButton(dir); });
         b->OnRelease.Add([handle, dir] { handle->OnStopMoveButton(dir); });
     }
-    // The space joystick comes with the space levels; the object keeps its place.
+    // The space joystick comes with the space levels: a pad at the bottom right, in the band,
+    // and the knob on it (it moves up to one world unit, JoystickReach canvas units, each way).
     GameObject* joystick = scene.CreateGameObject("JoystickInput", &canvas);
     joystick->AddComponent<RectTransform>()->Stretch();
+    RectTransform* pad =
+        kit.AddRect("JoystickPad", joystick->transform(), {1, 0},
+                    {-GameLevelScene::JoystickCorner.x, GameLevelScene::JoystickCorner.y},
+                    {2 * GameLevelScene::JoystickReach + 110, 2 * GameLevelScene::JoystickReach + 110});
+    pad->pivot = {0.5f, 0.5f};
+    Image* ring = kit.AddImage(pad, kit.style.ink.WithAlpha(0.35f), ImageShape::Circle);
+    ring->outlineWidth = 6;
+    ring->outlineColor = kit.style.accent;
+    ring->raycastTarget = false;
+    RectTransform* knob = kit.AddRect("Knob", pad->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+    Image* cap = kit.AddImage(knob, kit.style.buttonFill, ImageShape::Circle);
+    cap->outlineWidth = kit.style.outlineWidth;
+    cap->outlineColor = kit.style.accent;
+    cap->raycastTarget = false;
+    auto* stick = knob->gameObject().AddComponent<SpaceControll>();
+    RectTransform* arrows = kit.AddRect("Arrows", knob->transform(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+    kit.AddLabel(arrows->transform(), "✥", 80, kit.style.accent)->raycastTarget = false;
+    arrows->gameObject().SetActive(false);
+    stick->arrowsView = &arrows->gameObject();
     joystick->SetActive(false);
     parts.joystickInput = joystick;
 
@@ -480,6 +501,13 @@ void GameLevelScene::Build(Scene& scene, DiContainer* app, bool editHints) {
                  LevelProgressInstaller(strip), WorldOpenProgressInstaller(),
                  [ui, &scene](DiContainer& c) { PlaySceneAdsController::Bind(c, ui, scene.engine()); }});
     scene.EndBatch();
+}
+
+Vec2 GameLevelScene::JoystickScreenCenter(const Scene& scene) {
+    const SpaceControll* stick = SpaceControll::instance(scene);
+    const Camera* camera = Camera::Main(scene);
+    if (!stick || !camera) return {};
+    return camera->WorldToScreen({stick->ButtonPosition(), 0});
 }
 
 Vec2 GameLevelScene::MoveButtonScreenCenter(const Scene& scene, DurectionTruck dir) {

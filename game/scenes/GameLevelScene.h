@@ -22,6 +22,10 @@ public:
     // Height of the button band at the bottom of the screen, reference pixels; touches on it
     // never draw.
     static constexpr float MenuBandHeight = 170;
+    // The space joystick's centre, reference pixels from the bottom right corner, and how far
+    // its knob moves (one world unit).
+    static constexpr Vec2 JoystickCorner{200, 85};
+    static constexpr float JoystickReach = 1080 / (2 * CameraSize);
     // Templates of the drawn lines: under water, and in the other worlds.
     static constexpr const char* UnderwaterLineTemplate = "prefabs/DrawLineUnderwater";
     static constexpr const char* LineTemplate = "prefabs/DrawLine";
@@ -30,6 +34,8 @@ public:
     // `editHints`: the designers' hint-authoring mode, strokes stay where they are drawn and the
     // level never starts moving.
     static void Build(Scene& scene, DiContainer* app, bool editHints = false);
+    // Screen position (pixels) of the space joystick's knob at rest; (0, 0) if none.
+    static Vec2 JoystickScreenCenter(const Scene& scene);
     // Screen position (pixels) of the centre of a move button of a built scene; (0, 0) if none.
     static Vec2 MoveButtonScreenCenter(const Scene& scene, DurectionTruck dir);
 };

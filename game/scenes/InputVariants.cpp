@@ -14,7 +14,7 @@ namespace {
 using Kind = LevelInputStep::Kind;
 
 bool IsStart(Kind k) {
-    return k == Kind::Down || k == Kind::Press;
+    return k == Kind::Down || k == Kind::Press || k == Kind::Stick;
 }
 
 bool IsEvent(Kind k) {
@@ -31,6 +31,10 @@ const char* EventName(Kind k) {
             return "press";
         case Kind::Release:
             return "release";
+        case Kind::Stick:
+            return "stick";
+        case Kind::StickUp:
+            return "stick release";
         case Kind::Move:
             break;
     }
@@ -89,7 +93,7 @@ std::vector<InputVariant> InputVariants::Nudged(const std::vector<LevelInputStep
 std::vector<InputVariant> InputVariants::Shifted(const std::vector<LevelInputStep>& steps, int frames) {
     const std::string by = Cat(" by ", frames, frames == 1 ? " frame" : " frames");
     std::vector<InputVariant> variants;
-    int count[5] = {};
+    int count[7] = {};
     for (size_t i = 0; i < steps.size(); ++i) {
         if (!IsEvent(steps[i].kind)) continue;
         const std::string name = Cat(EventName(steps[i].kind), " ", ++count[static_cast<int>(steps[i].kind)]);

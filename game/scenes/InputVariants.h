@@ -1,6 +1,6 @@
 #pragma once
 // The ways a player's hand may differ from a scripted input: every stroke point a little off,
-// or a press, release or lift a frame early or late. A solution that loses to one of them
+// or a press, release, lift or joystick pull a frame early or late. A solution that loses to one of them
 // wins only by a precision no player has.
 #include <string>
 #include <vector>
@@ -20,10 +20,10 @@ public:
     // directions evenly around the circle (the first along +x).
     static std::vector<InputVariant> Nudged(const std::vector<LevelInputStep>& steps, float distance,
                                             int directions = 8);
-    // Every finger down, lift, button press and release moved by `frames` frames, each alone
-    // earlier and later, then all together: all earlier, all later, every stroke and hold longer
-    // (starts earlier, ends later) and shorter. A finger that lands later lands where the drag
-    // has got to by then; one that lifts earlier drops the samples it no longer gives.
+    // Every finger down, lift, button press and release, joystick pull and release moved by
+    // `frames` frames, each alone earlier and later, then all together: all earlier, all later,
+    // every stroke, hold and pull longer (starts earlier, ends later) and shorter. A finger that lands later
+    // lands where the drag has got to by then; one that lifts earlier drops the samples it no longer gives.
     static std::vector<InputVariant> Shifted(const std::vector<LevelInputStep>& steps, int frames);
 };
 

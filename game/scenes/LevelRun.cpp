@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Str.h"
 #include "engine/core/Engine.h"
@@ -130,11 +131,44 @@ bool ReadButton(const Json& v, DurectionTruck& out) {
     return true;
 }
 
-void FeedStep(Engine& engine, const LevelInputStep& step, Vec2& fingerAt) {
+bool ReadStick(const Json& v, Vec2& out) {
+    return v.is_array() && v.size() == 2 && ReadNumber(v[0], LevelRun::MaxStick, out.x) &&
+           ReadNumber(v[1], LevelRun::MaxStick, out.y);
+}
+
+// The mouse on the space joystick: held or not, and a pull waiting for the frame after the grab.
+struct StickHand {
+    bool held = false;
+    std::optional<Vec2> pull;
+};
+
+// The screen point of the joystick pulled by a world offset.
+Vec2 StickScreen(const Scene& scene, Vec2 offset) {
+    const Vec2 rest = GameLevelScene::JoystickScreenCenter(scene);
+    const Camera* camera = Camera::Main(scene);
+    return camera ? camera->WorldToScreen({camera->ScreenToWorld(rest) + offset, 0}) : rest;
+}
+
+void FeedStep(Engine& engine, const LevelInputStep& step, Vec2& fingerAt, StickHand& stick) {
     Input& in = engine.input();
     const Camera* camera = Camera::Main(engine.scene());
     const Vec2 screen = camera ? camera->WorldToScreen({step.position, 0}) : step.position;
     switch (step.kind) {
+        case LevelInputStep::Kind::Stick:
+            if (stick.held) {
+                in.FeedMouseMove(StickScreen(engine.scene(), step.position));
+                stick.pull.reset();
+            } else {
+                in.FeedMouseMove(GameLevelScene::JoystickScreenCenter(engine.scene()));
+                in.FeedMouseButton(0, true);
+                stick.held = true;
+                stick.pull = step.position;
+            }
+            break;
+        case LevelInputStep::Kind::StickUp:
+            in.FeedMouseButton(0, false);
+            stick = {};
+            break;
         case LevelInputStep::Kind::Down:
             fingerAt = screen;
             in.FeedTouch(0, screen, TouchPhase::Began);
@@ -181,7 +215,7 @@ bool LevelRun::ParseInput(std::string_view text, std::vector<LevelInputStep>& ou
         }
         last = step.at;
         if (s.size() != 2) {
-            error = where + "needs \"at\" and exactly one of down, move, up, press, release";
+            error = where + "needs \"at\" and exactly one of down, move, up, press, release, stick, stickUp";
             return false;
         }
         bool ok = false;
@@ -200,10 +234,18 @@ bool LevelRun::ParseInput(std::string_view text, std::vector<LevelInputStep>& ou
         } else if (s.contains("release")) {
             step.kind = LevelInputStep::Kind::Release;
             ok = ReadButton(s["release"], step.button);
+        } else if (s.contains("stick")) {
+            step.kind = LevelInputStep::Kind::Stick;
+            ok = ReadStick(s["stick"], step.position);
+        } else if (s.contains("stickUp")) {
+            step.kind = LevelInputStep::Kind::StickUp;
+            ok = s["stickUp"] == true;
         }
         if (!ok) {
             error = Cat(where, "down and move take [x, y] in world units (within ", MaxCoordinate,
-                        "), up takes true, press and release take \"left\" or \"right\"");
+                        "), up and stickUp take true, press and release take \"left\" or \"right\", "
+                        "stick takes [dx, dy] in world units (within ",
+                        MaxStick, ")");
             return false;
         }
         steps.push_back(step);
@@ -318,6 +360,7 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         const int lastFrame = static_cast<int>(std::ceil(options.seconds / FrameTime - 1e-3));
         size_t next = 0;
         Vec2 fingerAt;
+        StickHand stick;
         int frames = 0;
         bool won = false;
         auto takeShots = [&](bool all) {
@@ -332,8 +375,13 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
         };
         while (frames < lastFrame) {
             engine.input().BeginFrame();
+            // The pull of a joystick grabbed in the frame before.
+            if (stick.pull) {
+                engine.input().FeedMouseMove(StickScreen(engine.scene(), *stick.pull));
+                stick.pull.reset();
+            }
             for (; next < options.steps.size() && stepFrames[next] <= frames; ++next)
-                FeedStep(engine, options.steps[next], fingerAt);
+                FeedStep(engine, options.steps[next], fingerAt, stick);
             // Only frames that are pictured are drawn: the software renderer is slow.
             bool draw = false;
             for (const LevelShot& s : shots)

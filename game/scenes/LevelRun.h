@@ -29,10 +29,16 @@ public:
     // Largest level file played in place of a numbered level.
     static constexpr std::uintmax_t MaxLevelFileBytes = 16u << 20;
 
+    // Largest joystick offset, world units either axis (the knob stops at one unit anyway).
+    static constexpr float MaxStick = 100;
+
     // Reads an input file's text: {"steps": [{"at": 0.5, "down": [x, y]}, {"at": 0.6, "move": [x, y]},
-    // {"at": 1.2, "up": true}, {"at": 2, "press": "left"}, {"at": 6, "release": "left"}]}, times
-    // not decreasing and at most MaxSeconds, points within MaxCoordinate. False with the reason
-    // in `error`.
+    // {"at": 1.2, "up": true}, {"at": 2, "press": "left"}, {"at": 6, "release": "left"},
+    // {"at": 7, "stick": [dx, dy]}, {"at": 8, "stickUp": true}]}, times not decreasing and at
+    // most MaxSeconds, points within MaxCoordinate, joystick offsets within MaxStick. A stick
+    // step grabs the space joystick with the mouse at its rest position if it is not held (the
+    // pull follows a frame later) and pulls it by the offset; stickUp lets it go. False with the
+    // reason in `error`.
     static bool ParseInput(std::string_view text, std::vector<LevelInputStep>& out, std::string& error);
     // The frame each step is fed in: its time at 60 frames per second, and never the frame of
     // the step before it (steps closer than a frame go to the following frames).

@@ -15,12 +15,13 @@ namespace lh {
 
 class Scene;
 
-// One scripted input step at a time in seconds: a finger at a world point, or a move button.
+// One scripted input step at a time in seconds: a finger at a world point, a move button, or
+// the space joystick pulled by an offset from its rest position or let go.
 struct LevelInputStep {
-    enum class Kind { Down, Move, Up, Press, Release };
+    enum class Kind { Down, Move, Up, Press, Release, Stick, StickUp };
     float at = 0;
     Kind kind = Kind::Down;
-    // World units, for Down and Move.
+    // World units: the point for Down and Move, the offset for Stick.
     Vec2 position;
     // For Press and Release.
     DurectionTruck button = DurectionTruck::left;

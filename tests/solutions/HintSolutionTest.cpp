@@ -1,7 +1,8 @@
 // Every shipped hint solves its level: the hint's strokes are drawn as a player's finger draws
 // them (one sample per 60 Hz frame along the stroke, a jitter of about 0.01 units across it)
 // through the normal input path, in the time windows where the level's recorded solution drew
-// its strokes, and the truck is driven with that solution's presses and releases.
+// its strokes, and the truck is driven with that solution's presses and releases (in space, the
+// craft is steered with its joystick pulls and releases).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,14 +92,15 @@ TEST_P(ShippedHint, SolvesItsLevel) {
     ASSERT_EQ(LinesContainer::HintNumber(solved.world, solved.level), number);
     LevelRunOptions o = SolutionOptions(solved);
 
-    // The solution's stroke windows and move button timings.
+    // The solution's stroke windows and move button and joystick timings.
     std::vector<std::pair<float, float>> windows;
     std::vector<LevelInputStep> steps;
     for (const LevelInputStep& s : o.steps) {
         if (s.kind == LevelInputStep::Kind::Down) windows.push_back({s.at, s.at});
         if (s.kind == LevelInputStep::Kind::Move || s.kind == LevelInputStep::Kind::Up)
             windows.back().second = s.at;
-        if (s.kind == LevelInputStep::Kind::Press || s.kind == LevelInputStep::Kind::Release)
+        if (s.kind == LevelInputStep::Kind::Press || s.kind == LevelInputStep::Kind::Release ||
+            s.kind == LevelInputStep::Kind::Stick || s.kind == LevelInputStep::Kind::StickUp)
             steps.push_back(s);
     }
     ASSERT_EQ(windows.size(), hint.lines.size())

@@ -15,6 +15,7 @@
 #include "game/level/play/GameController.h"
 #include "game/level/play/MessageDialog.h"
 #include "game/level/play/PauseDialog.h"
+#include "game/level/play/SpaceTruck.h"
 #include "game/level/play/Truck.h"
 #include "game/level/play/WinDialog.h"
 #include "game/progress/ModelsHelper.h"
@@ -37,13 +38,21 @@ void GameUIHandle::Update() {
         PadButton dpad, stick;
         DurectionTruck dir;
     } moves[] = {{Key::Left, PadButton::DpadLeft, PadButton::StickLeft, DurectionTruck::left},
-                 {Key::Right, PadButton::DpadRight, PadButton::StickRight, DurectionTruck::right}};
+                 {Key::Right, PadButton::DpadRight, PadButton::StickRight, DurectionTruck::right},
+                 {Key::Up, PadButton::DpadUp, PadButton::StickUp, DurectionTruck::up},
+                 {Key::Down, PadButton::DpadDown, PadButton::StickDown, DurectionTruck::down}};
     // In play the controller's left and right drive; over a dialog or the win dialog they move
     // the focus (PadNavigation), so they are taken only here. The space craft's joystick reads
-    // the stick itself.
+    // the stick itself; in space each press of an arrow gives the craft one push.
     const GameObject* joystick = JoystickInput();
     const bool padDrives = !dialogOpen && !WinShown() && !(joystick && joystick->ActiveSelf());
+    const bool space = _playerGameModel && _playerGameModel->CurrentWorld() == LevelsWorlds::space;
     for (const auto& m : moves) {
+        if (space) {
+            if (in.GetKeyDown(m.key)) OnSpaceMoveButton(static_cast<int>(m.dir));
+            continue;
+        }
+        if (m.dir != DurectionTruck::left && m.dir != DurectionTruck::right) continue;
         const bool padDown = padDrives && (in.TakePadButtonDown(m.dpad) | in.TakePadButtonDown(m.stick));
         if (in.GetKeyDown(m.key) || padDown) OnStartMoveButton(static_cast<int>(m.dir));
         if (in.GetKeyUp(m.key) || in.GetPadButtonUp(m.dpad) || in.GetPadButtonUp(m.stick))
@@ -89,6 +98,11 @@ void GameUIHandle::OnStopMoveButton(int dir) {
     if (InputLocked()) return;
     if (Truck* truck = Truck::instance(scene())) truck->TruckMove(false, static_cast<DurectionTruck>(dir));
     PlayTruckMove(false);
+}
+
+void GameUIHandle::OnSpaceMoveButton(int dir) {
+    if (InputLocked()) return;
+    if (SpaceTruck* craft = SpaceTruck::instance(scene())) craft->TruckMove(static_cast<DurectionTruck>(dir));
 }
 
 void GameUIHandle::PlayTruckMove(bool isMove) {

@@ -2,10 +2,11 @@
 // The level screen's UI root: shows the level number, holds the controls other parts use and
 // carries the handlers of the screen's buttons (truck moves, restart, and the win dialog's
 // next, replay and home). Leaving the level goes through one replaceable hook. Keys: the
-// arrows drive like the move buttons, R restarts (replays after a win), Escape goes home,
-// Return plays the next level after a win (not while the win dialog's double-coins ad shows),
-// Pause opens the level menu; while a dialog is open it answers the keys instead. A game
-// controller's d-pad or left stick drives like the arrows (B is Escape, Start is Pause).
+// arrows drive like the move buttons (in space each press of an arrow gives the craft one push),
+// R restarts (replays after a win), Escape goes home, Return plays the next level after a win
+// (not while the win dialog's double-coins ad shows), Pause opens the level menu; while a dialog
+// is open it answers the keys instead. A game controller's d-pad or left stick drives like the
+// arrows (B is Escape, Start is Pause).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ public:
     void OnStartMoveButton(int dir);
     void OnStopMoveButton(int dir);
     void PlayTruckMove(bool isMove);
+    // One push of the spacecraft (the DurectionTruck value as an int); nothing while drawing
+    // input is locked.
+    void OnSpaceMoveButton(int dir);
     // The level screen's restart, the win dialog's replay, home (both) and next.
     void OnButtonRestart();
     void OnButtonRestartFromEndLevelDialog();

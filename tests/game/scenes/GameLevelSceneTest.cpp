@@ -133,6 +133,10 @@ protected:
             case LevelInputStep::Kind::Release:
                 in.FeedMouseButton(0, false);
                 break;
+            case LevelInputStep::Kind::Stick:
+            case LevelInputStep::Kind::StickUp:
+                ADD_FAILURE() << "the simple levels played here have no joystick";
+                break;
         }
     }
 

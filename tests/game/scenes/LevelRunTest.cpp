@@ -8,6 +8,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/level/play/GameUIHandle.h"
 #include "game/scenes/LevelRun.h"
 #include "tests/game/progress/TestDir.h"
 
@@ -181,4 +182,86 @@ TEST(LevelRun, ShowsTheLevelScreenInTheAskedLanguageAndInEnglishByDefault) {
         ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
         EXPECT_EQ(shown, caption) << language;
     }
+}
+
+TEST(LevelRun, ParsesJoystickStepsAndRefusesBadOnes) {
+    std::vector<LevelInputStep> steps;
+    std::string error;
+    ASSERT_TRUE(LevelRun::ParseInput(R"({"steps":[{"at":0.5,"stick":[0.5,-1]},{"at":1,"stickUp":true}]})",
+                                     steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, LevelInputStep::Kind::Stick);
+    EXPECT_EQ(steps[0].position, Vec2(0.5f, -1));
+    EXPECT_EQ(steps[1].kind, LevelInputStep::Kind::StickUp);
+    const char* bad[] = {R"({"steps": [{"at": 1, "stick": [1]}]})",
+                         R"({"steps": [{"at": 1, "stick": "up"}]})",
+                         R"({"steps": [{"at": 1, "stick": [101, 0]}]})",
+                         R"({"steps": [{"at": 1, "stick": [0, -1e39]}]})",
+                         R"({"steps": [{"at": 1, "stickUp": false}]})",
+                         R"({"steps": [{"at": 1, "stick": [0, 0], "up": true}]})"};
+    for (const char* text : bad) {
+        EXPECT_FALSE(LevelRun::ParseInput(text, steps, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(LevelRun, InSpaceTheJoystickSteersTheCraftWhichBrakesToRestAndDrawingWaitsForTheStop) {
+    // Steer up and right for a second, let go; a stroke just after the stop is refused, one a
+    // little later is drawn.
+    LevelRunOptions o = Options();
+    o.world = LevelsWorlds::space;
+    o.seconds = 3.55f;
+    std::string error;
+    ASSERT_TRUE(LevelRun::ParseInput(R"({"steps":[{"at":0.5,"stick":[0.5,0.5]},{"at":0.8,"stick":[3,3]},
+        {"at":1.5,"stickUp":true},
+        {"at":2.56,"down":[3,5]},{"at":2.6,"move":[3.4,5]},{"at":2.62,"up":true},
+        {"at":2.8,"down":[3,5]},{"at":2.85,"move":[3.5,5]},{"at":2.9,"move":[4,5]},{"at":2.92,"up":true}]})",
+                                     o.steps, error))
+        << error;
+    bool joystickShown = true, buttonsHidden = true;
+    o.afterFrame = [&](Scene& scene, int) {
+        const GameUIHandle* ui = GameUIHandle::instance(scene);
+        joystickShown = joystickShown && ui->JoystickInput()->ActiveInHierarchy();
+        buttonsHidden = buttonsHidden && !ui->HorizontalInput()->ActiveInHierarchy();
+    };
+    Json report;
+    ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+    EXPECT_TRUE(joystickShown);
+    EXPECT_TRUE(buttonsHidden);
+    double start = -1, stop = -1, draw = -1;
+    int starts = 0, draws = 0, updates = 0;
+    for (const Json& e : report["events"]) {
+        const double t = e["time"].get<double>();
+        if (e["name"] == "OnSpaceControllStart") start = t, ++starts;
+        if (e["name"] == "OnSpaceControllStop") stop = t;
+        if (e["name"] == "OnSpaceControllUpdate") ++updates;
+        if (e["name"] == "OnStartDraw") draw = t, ++draws;
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_NEAR(start, 0.5, 0.05);
+    EXPECT_NEAR(stop, 2.5, 0.06) << "a second after the release";
+    EXPECT_GT(updates, 50);
+    EXPECT_EQ(draws, 1) << "only the later stroke";
+    EXPECT_GT(draw, stop + 0.1);
+    // The craft flew up and right, then came to rest a second after the stop.
+    const Json& truck = report["truck"];
+    EXPECT_GT(truck["position"][0].get<double>(), -8);
+    EXPECT_GT(truck["position"][1].get<double>(), -1.6);
+    EXPECT_LT(std::hypot(truck["velocity"][0].get<double>(), truck["velocity"][1].get<double>()), 0.15);
+}
+
+TEST(LevelRun, OutsideSpaceTheMoveButtonsShowAndTheJoystickDoesNot) {
+    bool joystickHidden = true, buttonsShown = true;
+    LevelRunOptions o = Options();
+    o.seconds = 0.1f;
+    o.afterFrame = [&](Scene& scene, int) {
+        const GameUIHandle* ui = GameUIHandle::instance(scene);
+        joystickHidden = joystickHidden && !ui->JoystickInput()->ActiveInHierarchy();
+        buttonsShown = buttonsShown && ui->HorizontalInput()->ActiveInHierarchy();
+    };
+    Json report;
+    ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+    EXPECT_TRUE(joystickHidden);
+    EXPECT_TRUE(buttonsShown);
 }
