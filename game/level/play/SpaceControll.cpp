@@ -114,7 +114,7 @@ void SpaceControll::PlaceKnob() {
 }
 
 void SpaceControll::TouchStart() {
-    Log::Info("touch start");
+    Log::Debug("touch start");
     if (inDelayMode) {
         inDelayMode = false;
         StopRoutine(_delay);
@@ -125,7 +125,7 @@ void SpaceControll::TouchStart() {
 }
 
 void SpaceControll::TouchStop() {
-    Log::Info("touch stop");
+    Log::Debug("touch stop");
     controlValue = {};
     PlaceKnob();
     // One delay at a time: a delay left running by a quick re-grab would raise a second stop.
