@@ -3,7 +3,7 @@
 # screenshot of every step: the lobby (with 10000 coins from the developer panel), the garage
 # from the lobby's Garage button, the wheels tab, a second kind of wheel bought through the buy
 # dialog, that wheel pulled sideways out of the panel and dropped on the truck's front wheel,
-# the blueprint saved with its picture, the parts panel folded away and back, Exit back to the lobby, and the garage again after a
+# the blueprint saved with its picture, the parts panel folded away and back, a test drive of the new truck and back, Exit back to the lobby, and the garage again after a
 # restart with the picture and the new wheel kept, and Play into level 1 with that truck. Exit 0 on success, 1 on failure, 77 when the tools are missing.
 # Usage: tools/garage-walk.sh [path/to/linehaul] [output-directory]
 set -u
@@ -74,6 +74,22 @@ click 1306 1012 # and back
 sleep 0.8
 shot unfolded
 has_color unfolded 1700 700 DDE6EE && fail "the parts panel did not come back"
+click 1125 126 # test drive the new truck
+sleep 2
+shot testdrive
+expect_color testdrive 960 780 CDEBF7 # the test track's sky
+has_color testdrive 150 855 DDE6EE && fail "Test drive left the garage on screen"
+xdotool windowfocus "$WID" 2>/dev/null
+xdotool keydown Right
+sleep 1.5
+xdotool keyup Right
+shot testdrive-driven
+DIFF=$(compare -metric AE "$OUT/testdrive.png" "$OUT/testdrive-driven.png" null: 2>&1 | cut -d' ' -f1)
+[ "${DIFF%.*}" -gt 2000 ] 2>/dev/null || fail "the truck did not drive on the test track ($DIFF pixels differ)"
+click 865 85 # back to the garage
+sleep 1.5
+shot garage-back
+expect_color garage-back 150 855 DDE6EE # the garage's wall
 click 120 999 # exit
 sleep 1.5
 shot lobby-again
