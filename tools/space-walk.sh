@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The space world in a real window (under Xvfb when there is no display): a player with space
-# open goes from the lobby to the world map, opens space, its level slider and level 1, draws
-# the bridge with the mouse, then steers the craft over it by dragging the joystick's knob and
-# letting go; the craft brakes, lands and the win dialog follows. Each screen is kept as a
+# The two later worlds in a real window (under Xvfb when there is no display): a player with
+# underwater and space open goes from the lobby to the world map, wins underwater level 1 over a
+# bridge drawn with the mouse and the arrow key held, goes home through the slider to the map,
+# opens space, its level slider and level 1, draws the bridge with the mouse, then steers the
+# craft over it by dragging the joystick's knob and letting go; the craft brakes, lands and the
+# win dialog follows. Each screen is kept as a
 # screenshot and checked by a colour only it shows. Exit 0 on success, 1 on failure, 77 when
 # the tools are missing.
 # Usage: tools/space-walk.sh [path/to/linehaul] [output-directory]
@@ -16,7 +18,7 @@ lh_prepare "$BIN" "$OUT" space
 . "$(dirname "$0")/canvas-window.sh"
 lh_start_display 171
 
-# A player with the space world open.
+# A player with the underwater and space worlds open.
 "$BIN" play --world simple --level 1 --seconds 0.1 --data-dir "$DATA" >/dev/null 2>&1 || fail "no first progress"
 "$BIN" --data-dir "$DATA" save export "$DATA/progress.json" >/dev/null 2>&1 || fail "save export failed"
 python3 - "$DATA/progress.json" <<'PY' || fail "the progress could not be prepared"
@@ -24,7 +26,7 @@ import json, sys
 p = sys.argv[1]
 d = json.load(open(p))
 for w in d["Worlds"]["Worlds"]:
-    if w["World"] == 2:
+    if w["World"] in (1, 2):
         w["IsOpen"] = {"_defaultValue": True}
 json.dump(d, open(p, "w"))
 PY
@@ -41,6 +43,43 @@ click 960 430 # worlds
 sleep 1
 shot worlds
 expect_color worlds 450 1050 5BB8E8 # the map's sky
+click 960 480 # the underwater card, the second
+sleep 1
+shot underwater-levels
+expect_color underwater-levels 450 1050 2F7FB8 # the underwater world's colour
+click 390 660 # level 1
+sleep 2
+shot underwater1
+# A bridge over the pit, its ends in the notches of the two lips, drawn slowly; the line
+# settles slowly under water before the truck drives left over it.
+xdotool mousemove --window "$WID" "$(wx "$(cx -2.15)")" "$(wy "$(cy -4.05)")" mousedown 1
+sleep 0.1
+for i in $(seq 1 30); do
+    x=$(awk -v i="$i" 'BEGIN { print -2.15 + 4.3 * i / 30 }')
+    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -4.05)")"
+    sleep 0.03
+done
+sleep 0.1
+xdotool mouseup 1
+sleep 0.8
+shot underwater-bridge
+xdotool windowfocus "$WID" 2>/dev/null
+xdotool keydown Left
+sleep 3.35
+xdotool keyup Left
+for _ in $(seq 20); do
+    sleep 0.5
+    import -window root "$DATA/probe.png" 2>/dev/null && cp "$DATA/probe.png" "$OUT/underwater-win.png" &&
+        has_color underwater-win 1045 140 2E9E5B && break
+done
+shot underwater-win
+expect_color underwater-win 1045 90 2E9E5B # the win dialog's Next button
+click 630 90 # home: the underwater slider
+sleep 1.5
+click 105 1005 # back to the map
+sleep 1
+shot worlds-again
+expect_color worlds-again 450 1050 5BB8E8
 click 1560 480 # the space card, the third
 sleep 1
 shot levels
@@ -74,8 +113,12 @@ has_color steering 1720 85 FFFFFF && fail "the knob did not follow the mouse"
 left=$(awk -v p="$pressed" -v now="$(date +%s.%N)" 'BEGIN { r = p + 1.7 - now; print (r > 0 ? r : 0) }')
 sleep "$left"
 xdotool mouseup 1
-sleep 8
+for _ in $(seq 30); do
+    sleep 0.5
+    import -window root "$DATA/probe.png" 2>/dev/null && cp "$DATA/probe.png" "$OUT/win.png" &&
+        has_color win 1045 140 2E9E5B && break
+done
 shot win
 expect_color win 1045 90 2E9E5B # the win dialog's Next button
 lh_close_app
-echo "OK: screenshots in $OUT (lobby, worlds, levels, level1, bridge, steering, win)"
+echo "OK: screenshots in $OUT"
