@@ -59,6 +59,7 @@
 #include "game/progress/PlayerGameModel.h"
 #include "game/progress/SkinsSettings.h"
 #include "game/services/ConstructorDialogs.h"
+#include "game/services/BackKeyButton.h"
 #include "game/services/GameText.h"
 #include "game/widgets/Widgets.h"
 
@@ -323,6 +324,7 @@ BottomPanel BuildBottomPanel(Scene& scene, Transform& canvas) {
     parts.exitButton =
         kit.AddButton("Exit", canvas, {0, 1}, {20, -26}, {200, 110},
                       "◀ " + GameText::Get("garage.exit", "Exit"), kit.style.paper, kit.style.ink, 46);
+    parts.exitButton->gameObject().AddComponent<BackKeyButton>();
     auto* panel = band->gameObject().AddComponent<ConstructorDownPanel>();
     panel->SetParts(parts);
     return {panel, list};

@@ -345,6 +345,27 @@ TEST_F(Garage, AWheelDroppedOffTheTruckGoesBackAndExitFallsBackToACompleteTruck)
     EXPECT_EQ(garage.PlayableVehicle()->VehicleAssembler, GarageModel::BaseVehicleAssembler);
 }
 
+TEST_F(Garage, EscapeLeavesLikeExitButNotFromAnOpenDialog) {
+    Model().AddCoins(2999);
+    Open();
+    const auto escape = [&] {
+        const int f = harness.FrameNumber();
+        harness.script().Add({f, ScriptedInput::Kind::KeyDown, {}, 0, Key::Escape});
+        harness.script().Add({f + 1, ScriptedInput::Kind::KeyUp, {}, 0, Key::Escape});
+        harness.Advance(3);
+    };
+    Click(Down().NewButton());
+    harness.AdvanceSeconds(0.6f);
+    ASSERT_NE(OpenDialog(), nullptr);
+    escape();
+    EXPECT_EQ(Active(), "ConstructorScene") << "Escape first closes the dialog";
+    harness.AdvanceSeconds(0.6f);
+    EXPECT_EQ(OpenDialog(), nullptr);
+    escape();
+    harness.AdvanceUntil([&] { return Active() == "StartScene"; }, 30);
+    EXPECT_EQ(Active(), "StartScene");
+}
+
 TEST_F(Garage, ANewBlueprintCostsTheRisingPriceAndCanBeDeletedAgain) {
     Model().AddCoins(2999);
     Open();
