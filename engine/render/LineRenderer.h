@@ -20,6 +20,12 @@ public:
     void Draw(const RenderView& view) override;
     // The positions as world points.
     std::vector<Vec2> WorldPoints() const;
+
+private:
+    // Working lists of Draw, kept so a frame allocates nothing once they have grown.
+    std::vector<Vec2> _px, _local;
+    std::vector<float> _along, _widths;
+    std::vector<Color> _colors;
 };
 
 }  // namespace lh
