@@ -212,12 +212,17 @@ void PhysicsWorld::FixedStep(float dt) {
 
 bool PhysicsWorld::WritePoses() {
     _nested.clear();
+    _nestedStatic.clear();
+    bool moved = false;
     for (Rigidbody2D* rb : _rigidbodies) {
         if (rb->_moving) rb->EndMove();
-        if (rb->_def.bodyType == RigidbodyType2D::Static) continue;
         const Transform* parent = rb->gameObject().transform().Parent();
+        if (rb->_def.bodyType == RigidbodyType2D::Static) {
+            if (parent) _nestedStatic.push_back(rb);
+            continue;
+        }
         if (!parent) {
-            rb->WriteTransform();
+            moved = rb->WriteTransform() || moved;
             continue;
         }
         int depth = 1;
@@ -230,13 +235,21 @@ bool PhysicsWorld::WritePoses() {
     for (size_t i = 1; i < _nested.size(); ++i)
         for (size_t k = i; k > 0 && _nested[k - 1].first > _nested[k].first; --k)
             std::swap(_nested[k - 1], _nested[k]);
-    for (auto& entry : _nested) entry.first = entry.second->WriteTransform() ? 1 : 0;  // depth -> written
+    for (auto& entry : _nested) {
+        entry.first = entry.second->WriteTransform() ? 1 : 0;  // depth -> written
+        moved = moved || entry.first;
+    }
     for (auto& [written, rb] : _nested)
         if (written) rb->_synced = BodyPose::Of(rb->gameObject().transform());
-    for (Rigidbody2D* rb : _rigidbodies)
-        if (rb->gameObject().transform().Parent() &&
-            !(BodyPose::Of(rb->gameObject().transform()) == rb->_synced))
-            return false;
+    if (!moved) return true;
+    // A body below one that moved, which did not move itself, now disagrees with its transform.
+    auto agrees = [](const Rigidbody2D* rb) {
+        return BodyPose::Of(rb->gameObject().transform()) == rb->_synced;
+    };
+    for (const auto& [written, rb] : _nested)
+        if (!written && !agrees(rb)) return false;
+    for (const Rigidbody2D* rb : _nestedStatic)
+        if (!agrees(rb)) return false;
     return true;
 }
 

@@ -103,6 +103,7 @@ private:
     std::vector<WheelJoint2D*> _joints;
     // Bodies below other objects, written parents first after each step.
     std::vector<std::pair<int, Rigidbody2D*>> _nested;
+    std::vector<Rigidbody2D*> _nestedStatic;
     int _refusals = 0;
     double _stepSeconds = 0;
 };
