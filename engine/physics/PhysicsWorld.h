@@ -64,6 +64,10 @@ public:
     // Moves bodies to transforms changed since the last step (queries right after a move).
     void SyncTransforms();
 
+    // The enabled bodies (those in the simulation or taken out of it with SetSimulated), in
+    // the order they were enabled.
+    const std::vector<Rigidbody2D*>& Bodies() const { return _rigidbodies; }
+
     // Wall seconds spent inside Box2D's own step since the world was made (what the frame costs
     // beyond the simulation itself is measured against it).
     double StepSeconds() const { return _stepSeconds; }

@@ -145,8 +145,7 @@ void LevelFailWatcher::CountStill(const Rigidbody2D* body, float dt, float& seco
 void LevelFailWatcher::StopFarBodies() {
     const float bottom = _bounds.y - FarMargin, left = _bounds.x - FarMargin;
     const float right = _bounds.x + _bounds.w + FarMargin;
-    scene().FindObjectsOfType(_bodies);
-    for (Rigidbody2D* body : _bodies) {
+    for (Rigidbody2D* body : scene().System<PhysicsWorld>().Bodies()) {
         if (!body->Simulated() || body->BodyType() != RigidbodyType2D::Dynamic) continue;
         // Bodies thrown upwards come down again.
         const Vec2 p = body->Position();

@@ -85,8 +85,7 @@ private:
     float _truckStill = 0;
     float _cargoStill = 0;
     float _farScanIn = 0;
-    // Kept between scans so the watch allocates nothing while the level plays.
-    std::vector<Rigidbody2D*> _bodies;
+    // Kept between checks so the watch allocates nothing while the level plays.
     mutable std::vector<Collider2D*> _contacts;
 };
 
