@@ -200,8 +200,11 @@ void PhysicsWorld::FixedStep(float dt) {
     for (WheelJoint2D* j : _joints)
         if (!j->_joint) j->TryCreate();
     SyncTransforms();
-    for (Rigidbody2D* rb : _rigidbodies)
-        if (rb->_movePosition || rb->_moveRotation) rb->BeginMove(dt);
+    if (_movesPending) {
+        _movesPending = false;
+        for (Rigidbody2D* rb : _rigidbodies)
+            if (rb->_movePosition || rb->_moveRotation) rb->BeginMove(dt);
+    }
     const auto start = std::chrono::steady_clock::now();
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     _stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -98,6 +98,8 @@ private:
     Scene& _scene;
     // The scene's transform change count when bodies and transforms last agreed.
     uint64_t _syncedChanges = ~uint64_t{0};
+    // A MovePosition or MoveRotation waits for the next step.
+    bool _movesPending = false;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Callbacks> _callbacks;
     uint32_t _layerMasks[kLayerCount];
