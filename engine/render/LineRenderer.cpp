@@ -1,7 +1,10 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/Tessellation.h"
 
 namespace lh {
 
@@ -36,7 +39,25 @@ void LineRenderer::Draw(const RenderView& view) {
         _widths[i] = Lerp(startWidth, endWidth, t) * view.pixelsPerUnit;
         _colors[i] = Color::Lerp(startColor, endColor, t);
     }
-    view.renderer.DrawPolyline(px, _widths, _colors, loop);
+    // The same line as last frame: its triangles are drawn again. A translucent line is
+    // flattened by the renderer so its joins do not darken.
+    const bool translucent = std::any_of(_colors.begin(), _colors.end(), [](Color c) { return c.a < 1; });
+    if (translucent) {
+        view.renderer.DrawPolyline(px, _widths, _colors, loop);
+        return;
+    }
+    if (!_cached || px != _cachedPx || _widths != _cachedWidths || _colors != _cachedColors ||
+        loop != _cachedLoop) {
+        _cached = true;
+        std::swap(px, _cachedPx);
+        std::swap(_widths, _cachedWidths);
+        std::swap(_colors, _cachedColors);
+        _cachedLoop = loop;
+        _triangles.Clear();
+        Tessellation::Stroke(_cachedPx, _cachedWidths, _cachedColors, loop, _triangles,
+                             Renderer2D::kMaxJoinGap);
+    }
+    view.renderer.FillTriangles(_triangles.vertices, _triangles.colors);
 }
 
 }  // namespace lh

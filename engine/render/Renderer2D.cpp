@@ -135,12 +135,14 @@ struct Renderer2D::Impl {
     }
 
     // Draws the waiting geometry; called before anything else reaches SDL.
-    void Flush() {
-        if (batch.empty()) return;
+    void Flush() { DrawWaiting(batch.size()); }
+    // Draws the first count waiting vertices in the batch's blend mode; the rest keep waiting.
+    void DrawWaiting(size_t count) {
+        if (count == 0) return;
         SDL_SetRenderDrawBlendMode(renderer, batchBlend);
-        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(count), nullptr, 0);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        batch.clear();
+        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
     void ApplyClip() {
@@ -276,19 +278,27 @@ struct Renderer2D::Impl {
     void Submit(const std::vector<Vec2>& in, const std::vector<Color>& colors, float dx, float dy, float top,
                 bool forceOverwrite = false) {
         if (in.empty() || clipEmpty) return;
+        // Neighbouring vertices mostly share a colour: a colour is converted once per run of it.
+        Color last = colors[0];
+        SDL_Color sdl = ToSdl(last);
         bool opaque = true;
-        for (size_t i = 0; i < colors.size(); ++i) opaque = opaque && ToSdl(colors[i]).a == 255;
-        // Opaque geometry skips blending, which the software rasteriser does much faster.
-        const SDL_BlendMode blend = opaque || forceOverwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (blend != batchBlend) Flush();
-        batchBlend = blend;
         const size_t at = batch.size();
         batch.resize(at + in.size());
-        for (size_t i = 0; i < in.size(); ++i)
-            batch[at + i] =
-                SDL_Vertex{{(in[i].x - dx) * scale + offsetX, (top - (in[i].y - dy)) * scale + offsetY},
-                           ToSdl(colors.size() == 1 ? colors[0] : colors[i]),
-                           {0, 0}};
+        for (size_t i = 0; i < in.size(); ++i) {
+            const Color c = colors.size() == 1 ? colors[0] : colors[i];
+            if (!(c == last)) {
+                last = c;
+                sdl = ToSdl(c);
+            }
+            opaque = opaque && sdl.a == 255;
+            batch[at + i] = SDL_Vertex{
+                {(in[i].x - dx) * scale + offsetX, (top - (in[i].y - dy)) * scale + offsetY}, sdl, {0, 0}};
+        }
+        // Opaque geometry skips blending, which the software rasteriser does much faster.
+        const SDL_BlendMode blend = opaque || forceOverwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        // What waited goes first in its own mode; these vertices start the next batch.
+        if (blend != batchBlend) DrawWaiting(at);
+        batchBlend = blend;
     }
 
     // Translucent triangles that overlap (a stroke's joins) must not darken where they meet: they

@@ -69,9 +69,15 @@ void SpriteRenderer::Draw(const RenderView& view) {
                                   flip);
         return;
     }
-    Outline(*this, unit, _local);
-    if (flipX)
-        for (Vec2& p : _local) p.x = -p.x;
+    // The outline in local units stays while the shape's settings and its size on screen do.
+    const OutlineKey key{shape, size, cornerRadius, starPoints, starInnerRatio, unit, flipX};
+    if (shape == SpriteShape::Polygon || !_hasOutline || !(key == _outlineKey)) {
+        _hasOutline = true;
+        _outlineKey = key;
+        Outline(*this, unit, _local);
+        if (flipX)
+            for (Vec2& p : _local) p.x = -p.x;
+    }
     LocalToPixels(_local, view, _px);
     const bool outlined = outlineWidth > 0 && outlineColor.a > 0;
     const float width = outlineWidth * unit;

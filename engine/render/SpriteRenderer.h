@@ -38,6 +38,17 @@ public:
 private:
     // The outline of the last draw in local units and in pixels, and its triangles: drawn again
     // as they are while the pixels and colours stay the same.
+    struct OutlineKey {
+        SpriteShape shape;
+        Vec2 size;
+        float cornerRadius;
+        int starPoints;
+        float starInnerRatio, unit;
+        bool flipX;
+        bool operator==(const OutlineKey&) const = default;
+    };
+    OutlineKey _outlineKey{};
+    bool _hasOutline = false;
     std::vector<Vec2> _local, _px, _cachedPx;
     TriangleList _fill, _stroke;
     std::vector<float> _strokeWidth = std::vector<float>(1);
