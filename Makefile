@@ -58,8 +58,10 @@ fuzz-smoke:
 	  echo "fuzz: FAILED: the fuzz targets did not build (log: $(FUZZ_BUILD)/logs/build.log)"; exit 1; \
 	else scripts/fuzz-run $(FUZZ_BUILD) 10 $(FUZZ_TARGETS); fi
 
+# Every benchmark pair on a private Xvfb display, then each ratio against its goal in
+# bench/goals.txt and one line naming the goals missed.
 bench: build
-	$(BUILD)/bench/linehaul_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	tools/bench-run.sh $(BUILD)
 
 asan-test: deps
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLINEHAUL_SANITIZE=ON -DLINEHAUL_BENCH=OFF

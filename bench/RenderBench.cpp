@@ -1,8 +1,13 @@
 // One frame of a sandbox-like scene in the software renderer at the logical resolution,
-// against the bare cost of clearing and presenting the same surface.
+// through the engine (render system, sprites, lines, Renderer2D). The baseline draws the same
+// triangles straight through SDL: the scene's shapes tessellated once up front, then every
+// frame one clear, one SDL_RenderGeometry of all of them and a present on the same kind of
+// software surface.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -11,10 +16,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tessellation.h"
 
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
+// The camera's scale: 1080 pixels over an orthographic height of 2 * 5.4 units.
+constexpr float kPixelsPerUnit = 100;
+// The renderer's own limit for closing nearly straight joins with one triangle.
+constexpr float kMaxJoinGap = 0.3f;
 
 // 200 outlined shapes of four kinds and 50 wavy lines spread over the view.
 void BuildScene(lh::Scene& scene) {
@@ -56,12 +66,61 @@ void RenderFrame_ours(benchmark::State& state) {
 }
 BENCHMARK(RenderFrame_ours)->Name("RenderFrame/ours")->Unit(benchmark::kMillisecond);
 
-void RenderFrame_baseline(benchmark::State& state) {
-    auto renderer = lh::Renderer2D::CreateSoftware(kWidth, kHeight);
-    for (auto _ : state) {
-        renderer->Clear(lh::Color::Hex(0x2B3A4A));
-        renderer->Present();
+lh::Vec2 ToPixels(lh::Vec2 world) {
+    return world * kPixelsPerUnit + lh::Vec2{kWidth / 2.0f, kHeight / 2.0f};
+}
+
+// The triangles the scene's sprites and lines are made of, in SDL's pixels (y down), in drawing order.
+std::vector<SDL_Vertex> SceneTriangles() {
+    lh::Engine engine;
+    engine.scenes().Register("Bench", BuildScene);
+    engine.scenes().LoadNow("Bench");
+    lh::TriangleList tris;
+    for (lh::SpriteRenderer* s : engine.scene().FindObjectsOfType<lh::SpriteRenderer>()) {
+        std::vector<lh::Vec2> px;
+        for (lh::Vec2 p : s->LocalOutline()) px.push_back(ToPixels(s->transform().TransformPoint(p)));
+        lh::Tessellation::FillPolygon(px, s->color, tris);
+        lh::Tessellation::Stroke(px, {s->outlineWidth * kPixelsPerUnit}, {s->outlineColor}, true, tris,
+                                 kMaxJoinGap);
     }
+    for (lh::LineRenderer* line : engine.scene().FindObjectsOfType<lh::LineRenderer>()) {
+        std::vector<lh::Vec2> px;
+        for (const lh::Vec3& p : line->positions) px.push_back(ToPixels(p.xy()));
+        lh::Tessellation::Stroke(px, {line->startWidth * kPixelsPerUnit}, {line->startColor}, false, tris,
+                                 kMaxJoinGap);
+    }
+    std::vector<SDL_Vertex> out;
+    for (size_t i = 0; i < tris.vertices.size(); ++i) {
+        const lh::Color c = tris.colors[i];
+        auto byte = [](float v) { return static_cast<Uint8>(v * 255 + 0.5f); };
+        out.push_back({{tris.vertices[i].x, kHeight - tris.vertices[i].y},
+                       {byte(c.r), byte(c.g), byte(c.b), byte(c.a)},
+                       {0, 0}});
+    }
+    return out;
+}
+
+void RenderFrame_baseline(benchmark::State& state) {
+    const std::vector<SDL_Vertex> triangles = SceneTriangles();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0x2B, 0x3A, 0x4A, 255);
+        SDL_RenderClear(renderer);
+        // Every colour of the scene is opaque: drawn without blending, as the engine does.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
+                           0);
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["triangles"] = static_cast<double>(triangles.size() / 3);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 BENCHMARK(RenderFrame_baseline)->Name("RenderFrame/baseline")->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,10 @@
 // Start-up to the first presented frame of the lobby in a window: the whole game (services,
 // content, player model from a saved data directory, the lobby scene, one frame) against a
-// bare SDL program that opens the same window and renderer and presents once. Without a
-// display both run on SDL's dummy video driver.
+// bare SDL program that opens the same window and renderer and presents once. `make bench`
+// runs them on a private Xvfb display (GL through Mesa); without a display both run on SDL's
+// dummy video driver.
+// WindowedFrame: the heap allocations of one windowed frame of level 1, from the difference
+// between a short and a long run of the level.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -15,7 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/WindowedRun.h"
+#include "game/base/SceneNames.h"
 #include "game/scenes/GameApplication.h"
+#include "tests/alloc/AllocationCounter.h"
 
 namespace {
 
@@ -43,16 +48,17 @@ private:
     std::string _path;
 };
 
-// One run of the game: start-up, the lobby, one presented frame, shut-down.
-bool RunGameOnce(const std::string& dataDir) {
+// One run of the game: start-up, the scene, the frames presented, shut-down.
+bool RunGameOnce(const std::string& dataDir, const char* scene = lh::GameApplication::FirstScene,
+                 int frames = 1) {
     lh::Engine engine;
     std::unique_ptr<lh::AudioDevice> audio = lh::AudioDevice::Open(engine.time(), lh::AudioBackend::Silent);
     engine.SetService<lh::AudioDevice>(audio.get());
     lh::GameApplication app(engine, {kAssets, dataDir, "en", false});
     if (!app.Start()) return false;
-    engine.scenes().LoadNow(lh::GameApplication::FirstScene);
+    engine.scenes().LoadNow(scene);
     lh::WindowedOptions run;
-    run.frames = 1;
+    run.frames = frames;
     return lh::RunWindowed(engine, run) == 0;
 }
 
@@ -99,5 +105,30 @@ void Startup_baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(Startup_baseline)->Name("Startup/baseline")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void WindowedFrame(benchmark::State& state) {
+    UseDummyVideoWithoutDisplay();
+    const lh::LogLevel level = lh::Log::GetLevel();
+    lh::Log::SetLevel(lh::LogLevel::Error);
+    DataDirectory dir;
+    // The first second settles the level (pictures, texts and sounds loaded once).
+    constexpr int kShort = 60, kLong = 240;
+    // A first run makes the player's save, so both measured runs start the same way.
+    if (!RunGameOnce(dir.Path(), lh::SceneNames::GameLevelScene, 1))
+        state.SkipWithError("the level did not run");
+    double perFrame = 0;
+    for (auto _ : state) {
+        const long start = lh::alloc::Allocations();
+        bool ok = RunGameOnce(dir.Path(), lh::SceneNames::GameLevelScene, kShort);
+        const long middle = lh::alloc::Allocations();
+        ok = ok && RunGameOnce(dir.Path(), lh::SceneNames::GameLevelScene, kLong);
+        const long end = lh::alloc::Allocations();
+        if (!ok) state.SkipWithError("the level did not run in a window");
+        perFrame = static_cast<double>((end - middle) - (middle - start)) / (kLong - kShort);
+    }
+    state.counters["allocationsPerFrame"] = perFrame;
+    lh::Log::SetLevel(level);
+}
+BENCHMARK(WindowedFrame)->Name("WindowedFrame")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

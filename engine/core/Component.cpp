@@ -6,11 +6,21 @@
 
 namespace lh {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-Scene& Component::scene() const { return _gameObject->scene(); }
-Engine& Component::engine() const { return scene().engine(); }
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+Scene& Component::scene() const {
+    return _gameObject->scene();
+}
+Engine& Component::engine() const {
+    return scene().engine();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
+Input& Component::input() const {
+    return engine().input();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -18,7 +28,9 @@ void Component::SetEnabled(bool enabled) {
     SyncEnabledState();
 }
 
-bool Component::IsActiveAndEnabled() const { return _onEnableCalled && IsAlive(); }
+bool Component::IsActiveAndEnabled() const {
+    return _onEnableCalled && IsAlive();
+}
 
 void Component::SyncEnabledState() {
     if (!IsAlive() || _destroyQueued) return;
@@ -31,6 +43,10 @@ void Component::SyncEnabledState() {
     bool want = _enabled && _gameObject->ActiveInHierarchy();
     if (want && !_onEnableCalled) {
         _onEnableCalled = true;
+        if (!_started && !_startQueued) {
+            _startQueued = true;
+            scene()._pendingStart.push_back(this);
+        }
         OnEnable();
     } else if (!want && _onEnableCalled) {
         _onEnableCalled = false;
@@ -47,8 +63,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return scene().Routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { scene().Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    scene().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { scene().Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    scene().Routines().StopAll(this);
+}
 
 }  // namespace lh

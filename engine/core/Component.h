@@ -2,6 +2,8 @@
 // Behaviour attached to a GameObject, driven by the engine's lifecycle callbacks:
 // Awake (created), OnEnable/OnDisable (activation), Start (before the first Update),
 // FixedUpdate (every physics step), Update, LateUpdate, OnDestroy, pause and focus.
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -44,9 +46,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults take the component out of the scene's list for their phase, so only
+    // components that override a phase are visited each frame.
+    virtual void FixedUpdate() { _phases &= ~kFixedUpdatePhase; }
+    virtual void Update() { _phases &= ~kUpdatePhase; }
+    virtual void LateUpdate() { _phases &= ~kLateUpdatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -59,12 +63,20 @@ private:
     // Brings the component's enabled-in-hierarchy state in line, calling OnEnable/OnDisable.
     void SyncEnabledState();
 
+    static constexpr uint8_t kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4;
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _onEnableCalled = false;
     bool _destroyQueued = false;
+    // Waiting in the scene's Start queue.
+    bool _startQueued = false;
+    // The frame phases still believed overridden.
+    uint8_t _phases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
+    // Registration order in the scene.
+    uint64_t _serial = 0;
 };
 
 }  // namespace lh

@@ -3,21 +3,16 @@
 #include "engine/core/Scene.h"
 
 namespace lh {
-namespace {
-// A system created during a phase (a first Canvas made in a callback) joins from the next
-// phase on; walking a copy keeps the running loop valid.
-std::vector<SceneSystem*> SystemsOf(const Scene& s) {
-    std::vector<SceneSystem*> out;
-    out.reserve(s.Systems().size());
-    for (auto& sys : s.Systems()) out.push_back(sys.get());
-    return out;
-}
-}  // namespace
-
 Engine::Engine() : _scenes(std::make_unique<SceneManager>(*this)) {}
 
 Engine::~Engine() {
     _scenes.reset();
+}
+
+const std::vector<SceneSystem*>& Engine::SystemsOf(const Scene& s) {
+    _systems.clear();
+    for (auto& sys : s.Systems()) _systems.push_back(sys.get());
+    return _systems;
 }
 
 void Engine::Frame(float unscaledDt) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,7 @@
 namespace lh {
 
 class Scene;
+class SceneSystem;
 
 class Engine {
 public:
@@ -56,10 +58,15 @@ public:
     }
 
 private:
+    // The scene's systems as the phase starts: a system created during a phase (a first Canvas
+    // made in a callback) joins from the next phase on. The list is reused from frame to frame.
+    const std::vector<SceneSystem*>& SystemsOf(const Scene& s);
+
     Time _time;
     Input _input;
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<std::type_index, void*> _services;
+    std::vector<SceneSystem*> _systems;
     double _fixedAccumulator = 0;
     int _maxFixedSteps = 8;
     bool _quitRequested = false;

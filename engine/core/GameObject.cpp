@@ -4,7 +4,8 @@
 
 namespace lh {
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(scene), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(scene), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -12,6 +13,11 @@ bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = &_transform; t; t = t->Parent())
         if (!t->gameObject()._activeSelf || !t->gameObject().IsAlive()) return false;
     return true;
+}
+
+void GameObject::SetLayer(int layer) {
+    _layer = layer;
+    _scene.NoteTransformChange();
 }
 
 void GameObject::SetActive(bool active) {

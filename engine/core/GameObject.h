@@ -25,7 +25,7 @@ public:
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
     // Physics layer 0..31.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;

@@ -25,11 +25,14 @@ void NextFrame::await_suspend(Routine::Handle h) const {
     h.promise().wait = {RoutineWait::Kind::NextFrame, 0, h.promise().scheduler->time().FrameCount(), {}};
 }
 void WaitSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::GameSeconds, h.promise().scheduler->time().GameTime() + seconds, 0, {}};
+    h.promise().wait = {
+        RoutineWait::Kind::GameSeconds, h.promise().scheduler->time().GameTime() + seconds, 0, {}};
 }
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
     h.promise().wait = {RoutineWait::Kind::RealSeconds,
-                        h.promise().scheduler->time().RealtimeSinceStartup() + seconds, 0, {}};
+                        h.promise().scheduler->time().RealtimeSinceStartup() + seconds,
+                        0,
+                        {}};
 }
 void WaitUntil::await_suspend(Routine::Handle h) const {
     h.promise().wait = {RoutineWait::Kind::Until, 0, 0, condition};
@@ -38,7 +41,9 @@ void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
     h.promise().wait = {RoutineWait::Kind::EndOfFrame, 0, 0, {}};
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     Routine::Handle h = routine.Release();
@@ -84,11 +89,16 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame) const {
     if (w.kind == RoutineWait::Kind::EndOfFrame) return endOfFrame;
     if (endOfFrame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return _time.FrameCount() > w.frame;
-        case RoutineWait::Kind::GameSeconds: return _time.GameTime() >= w.until;
-        case RoutineWait::Kind::RealSeconds: return _time.RealtimeSinceStartup() >= w.until;
-        case RoutineWait::Kind::Until: return !w.condition || w.condition();
-        case RoutineWait::Kind::EndOfFrame: break;
+        case RoutineWait::Kind::NextFrame:
+            return _time.FrameCount() > w.frame;
+        case RoutineWait::Kind::GameSeconds:
+            return _time.GameTime() >= w.until;
+        case RoutineWait::Kind::RealSeconds:
+            return _time.RealtimeSinceStartup() >= w.until;
+        case RoutineWait::Kind::Until:
+            return !w.condition || w.condition();
+        case RoutineWait::Kind::EndOfFrame:
+            break;
     }
     return false;
 }
@@ -114,7 +124,9 @@ void RoutineScheduler::Tick(bool endOfFrame) {
 }
 
 void RoutineScheduler::Sweep() {
-    std::vector<Entry> ended;
+    // A kept list: a frame in which routines end allocates nothing once it has grown.
+    std::vector<Entry>& ended = _ended;
+    ended.clear();
     std::erase_if(_entries, [&](const Entry& e) {
         if (!e.state->finished && !e.state->stopRequested) return false;
         ended.push_back(e);
@@ -124,6 +136,7 @@ void RoutineScheduler::Sweep() {
         e.state->finished = true;
         e.handle.destroy();
     }
+    ended.clear();
 }
 
 int RoutineScheduler::Count() const {

@@ -39,6 +39,7 @@ private:
 
     const Time& _time;
     std::vector<Entry> _entries;
+    std::vector<Entry> _ended;
     int _depth = 0;
 };
 

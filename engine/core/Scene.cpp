@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace lh {
@@ -7,7 +9,9 @@ namespace lh {
 Scene::Scene(Engine& engine, std::string name)
     : _engine(engine), _name(std::move(name)), _routines(engine.time()) {}
 
-Scene::~Scene() { Unload(); }
+Scene::~Scene() {
+    Unload();
+}
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -17,10 +21,16 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component* c) {
+    c->_serial = ++_serials;
+    NoteStructureChange();
     _components.push_back(c);
-    _pendingStart.push_back(c);
-    if (_batchDepth > 0) _pendingAwake.push_back(c);
-    else c->SyncEnabledState();
+    _fixedUpdates.push_back(c);
+    _updates.push_back(c);
+    _lateUpdates.push_back(c);
+    if (_batchDepth > 0)
+        _pendingAwake.push_back(c);
+    else
+        c->SyncEnabledState();
 }
 
 void Scene::EndBatch() {
@@ -42,6 +52,7 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 void Scene::Destroy(Component* c) {
     if (!c || !c->IsAlive() || c->_destroyQueued) return;
     c->_destroyQueued = true;
+    NoteStructureChange();
     if (c->_onEnableCalled) {
         c->_onEnableCalled = false;
         _routines.StopAll(c);
@@ -104,37 +115,46 @@ void Scene::ForEachLive(F&& f) {
 
 void Scene::RunStarts() {
     if (_pendingStart.empty()) return;
-    // Start may create components: they join the list and start in this same pass.
-    std::vector<Component*> waiting;
+    // Components start in the order they were added, whatever order they were enabled in.
+    std::sort(_pendingStart.begin(), _pendingStart.end(),
+              [](const Component* a, const Component* b) { return a->_serial < b->_serial; });
+    // Start may create components: they join the queue and start in this same pass. One that
+    // was disabled again before its turn is queued anew by its next OnEnable.
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i];
-        if (!c->IsAlive() || c->_started) continue;
-        if (!c->_onEnableCalled) {
-            waiting.push_back(c);
-            continue;
-        }
+        c->_startQueued = false;
+        if (!c->IsAlive() || c->_started || !c->_onEnableCalled) continue;
         c->_started = true;
         c->Start();
     }
-    _pendingStart = std::move(waiting);
+    _pendingStart.clear();
+}
+
+template <class F>
+void Scene::RunPhase(std::vector<Component*>& list, uint8_t phase, F&& call) {
+    // Components added during the pass wait for the next one; those whose phase turned out
+    // not to be overridden, and destroyed ones, leave the list.
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->IsAlive() && c->_onEnableCalled && c->_started && (c->_phases & phase)) call(c);
+        if (c->IsAlive() && (c->_phases & phase)) list[kept++] = c;
+    }
+    for (size_t i = count; i < list.size(); ++i) list[kept++] = list[i];
+    list.resize(kept);
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->_started) c->FixedUpdate();
-    });
+    RunPhase(_fixedUpdates, Component::kFixedUpdatePhase, [](Component* c) { c->FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->_started) c->Update();
-    });
+    RunPhase(_updates, Component::kUpdatePhase, [](Component* c) { c->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLive([](Component* c) {
-        if (c->_started) c->LateUpdate();
-    });
+    RunPhase(_lateUpdates, Component::kLateUpdatePhase, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::NotifyPause(bool paused) {
@@ -151,6 +171,8 @@ void Scene::FlushDestroys() {
     std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingAwake, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingStart, [](Component* c) { return !c->IsAlive(); });
+    for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates})
+        std::erase_if(*list, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : _objects)
         if (o->IsAlive()) std::erase_if(o->_components, [](const auto& c) { return !c->IsAlive(); });
     std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
@@ -172,6 +194,9 @@ void Scene::Unload() {
     _objects.clear();
     _components.clear();
     _pendingStart.clear();
+    _fixedUpdates.clear();
+    _updates.clear();
+    _lateUpdates.clear();
     while (!_systems.empty()) {
         _systems.pop_back();
         _systemTypes.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 // One loaded scene: owns its objects, their components, routines and per-scene systems,
 // and runs the lifecycle phases in the order the engine's frame asks for.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -40,6 +41,9 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same into out, whose storage is reused (lists kept from frame to frame).
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     GameObject* FindWithTag(const std::string& tag) const;
     // First active root-level or nested object with this name.
@@ -56,6 +60,16 @@ public:
     // outermost batch closes (prefab instantiation sets every field first).
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
+
+    // Counts changes of any transform's local values, parent or any object's layer: the
+    // physics world re-syncs its bodies only when the count moved since its last sync.
+    void NoteTransformChange() { ++_transformChanges; }
+    uint64_t TransformChanges() const { return _transformChanges; }
+
+    // Counts components added or destroyed and re-parenting: lists of components kept between
+    // frames are collected again when the count moved.
+    void NoteStructureChange() { ++_structureChanges; }
+    uint64_t StructureChanges() const { return _structureChanges; }
 
     // Raised before the objects are destroyed when the scene unloads.
     Event<> Unloading;
@@ -77,6 +91,8 @@ private:
     void Awaken(Component* c);
     template <class F>
     void ForEachLive(F&& f);
+    template <class F>
+    void RunPhase(std::vector<Component*>& list, uint8_t phase, F&& call);
 
     Engine& _engine;
     std::string _name;
@@ -84,7 +100,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     std::vector<Component*> _pendingAwake;
-    std::vector<Component*> _pendingStart;  // registered but not started yet
+    std::vector<Component*> _pendingStart;  // enabled but not started yet
+    // Per frame phase, the components that may override it, in creation order.
+    std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
+    uint64_t _serials = 0;
+    uint64_t _transformChanges = 0;
+    uint64_t _structureChanges = 0;
     std::vector<std::type_index> _systemTypes;
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     int _batchDepth = 0;
@@ -101,11 +122,17 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
     for (Component* c : _components)
         if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
     return out;
 }
 

@@ -4,17 +4,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace lh {
 
 void Transform::SetLocalPosition(Vec3 p) {
     _localPosition = p;
+    _owner.scene().NoteTransformChange();
 }
 void Transform::SetLocalRotation(float degrees) {
     _localRotation = degrees;
+    _owner.scene().NoteTransformChange();
 }
 void Transform::SetLocalScale(Vec3 s) {
     _localScale = s;
+    _owner.scene().NoteTransformChange();
 }
 
 Vec3 Transform::Position() const {
@@ -32,9 +36,13 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition({local, p.z - _parent->Position().z});
 }
 
-float Transform::Rotation() const { return _parent ? _parent->Rotation() + _localRotation : _localRotation; }
+float Transform::Rotation() const {
+    return _parent ? _parent->Rotation() + _localRotation : _localRotation;
+}
 
-void Transform::SetRotation(float degrees) { SetLocalRotation(_parent ? degrees - _parent->Rotation() : degrees); }
+void Transform::SetRotation(float degrees) {
+    SetLocalRotation(_parent ? degrees - _parent->Rotation() : degrees);
+}
 
 void Transform::SetPositionAndRotation(Vec3 p, float degrees) {
     SetRotation(degrees);
@@ -75,6 +83,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     float rot = Rotation();
     Vec3 scale = LossyScale();
     DetachFromParent();
+    _owner.scene().NoteTransformChange();
+    _owner.scene().NoteStructureChange();
     if (parent) {
         _parent = parent;
         parent->_children.push_back(this);
@@ -121,7 +131,9 @@ void Transform::SetSiblingIndex(int index) {
     v.insert(v.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->_parent)

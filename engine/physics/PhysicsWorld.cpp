@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <map>
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -12,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionListener2D.h"
 #include "engine/physics/OverlapSnapshot.h"
@@ -56,7 +56,13 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter, b2Destructi
         Vec2 point, normal, velocityA, velocityB;
     };
 
-    explicit Callbacks(PhysicsWorld& w) : world(w) {}
+    // Room for a busy step from the start, so contacts rarely make the lists grow mid-level.
+    explicit Callbacks(PhysicsWorld& w) : world(w) {
+        events.reserve(256);
+        dispatching.reserve(256);
+        pairs.reserve(256);
+        listeners.reserve(32);
+    }
 
     void BeginContact(b2Contact* c) override { Record(c, true); }
     void EndContact(b2Contact* c) override { Record(c, false); }
@@ -98,13 +104,23 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter, b2Destructi
     PhysicsWorld& world;
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> dispatching;
-    // Touching fixture pairs per collider pair: a polygon cut into pieces reports one enter and one exit.
-    std::map<std::pair<const Collider2D*, const Collider2D*>, int> pairs;
+    // Touching fixture pairs per collider pair, sorted by the pair: a polygon cut into pieces
+    // reports one enter and one exit. A flat list, so a contact allocates nothing once it has grown.
+    struct PairCount {
+        std::pair<const Collider2D*, const Collider2D*> key;
+        int fixtures;
+    };
+    std::vector<PairCount> pairs;
+    std::vector<PairCount>::iterator FindPair(const std::pair<const Collider2D*, const Collider2D*>& key) {
+        return std::lower_bound(pairs.begin(), pairs.end(), key,
+                                [](const PairCount& p, const auto& k) { return p.key < k; });
+    }
     std::vector<Component*> listeners;
 };
 
-PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
-    : _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : _scene(scene),
+      _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       _callbacks(std::make_unique<Callbacks>(*this)) {
     std::fill(std::begin(_layerMasks), std::end(_layerMasks), kAllLayers);
     _world->SetContactListener(_callbacks.get());
@@ -174,47 +190,71 @@ void PhysicsWorld::Refuse(std::string_view what, const GameObject& object, std::
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Nothing moved, re-parented or changed layer since the bodies last agreed with the transforms.
+    if (_scene.TransformChanges() == _syncedChanges) return;
     for (Collider2D* c : _colliders) c->SyncBeforeStep();
     for (Rigidbody2D* rb : _rigidbodies) rb->SyncFromTransform();
+    _syncedChanges = _scene.TransformChanges();
 }
 
 void PhysicsWorld::FixedStep(float dt) {
     for (WheelJoint2D* j : _joints)
         if (!j->_joint) j->TryCreate();
-    for (Collider2D* c : _colliders) c->SyncBeforeStep();
-    for (Rigidbody2D* rb : _rigidbodies) {
-        rb->SyncFromTransform();
-        if (rb->_movePosition || rb->_moveRotation) rb->BeginMove(dt);
+    SyncTransforms();
+    if (_movesPending) {
+        _movesPending = false;
+        for (Rigidbody2D* rb : _rigidbodies)
+            if (rb->_movePosition || rb->_moveRotation) rb->BeginMove(dt);
     }
-    const auto started = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     _world->Step(dt, kVelocityIterations, kPositionIterations);
-    _stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    WritePoses();
+    _stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The poses just written are what the bodies hold, unless a body below a moved one kept its place.
+    if (WritePoses()) _syncedChanges = _scene.TransformChanges();
     Dispatch();
 }
 
-void PhysicsWorld::WritePoses() {
+bool PhysicsWorld::WritePoses() {
     _nested.clear();
+    _nestedStatic.clear();
+    bool moved = false;
     for (Rigidbody2D* rb : _rigidbodies) {
         if (rb->_moving) rb->EndMove();
-        if (rb->_def.bodyType == RigidbodyType2D::Static) continue;
         const Transform* parent = rb->gameObject().transform().Parent();
+        if (rb->_def.bodyType == RigidbodyType2D::Static) {
+            if (parent) _nestedStatic.push_back(rb);
+            continue;
+        }
         if (!parent) {
-            rb->WriteTransform();
+            moved = rb->WriteTransform() || moved;
             continue;
         }
         int depth = 1;
         for (; parent->Parent(); parent = parent->Parent()) ++depth;
         _nested.emplace_back(depth, rb);
     }
-    if (_nested.empty()) return;
     // Parents first, so a child's world pose ends up as its body's; then read back what the
-    // transforms hold, which is what the next step compares against.
-    std::stable_sort(_nested.begin(), _nested.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& entry : _nested) entry.first = entry.second->WriteTransform() ? 1 : 0;  // depth -> written
+    // transforms hold, which is what the next step compares against. Equal depths keep the
+    // order the bodies were enabled in (insertion sort: no buffer, and the list is short).
+    for (size_t i = 1; i < _nested.size(); ++i)
+        for (size_t k = i; k > 0 && _nested[k - 1].first > _nested[k].first; --k)
+            std::swap(_nested[k - 1], _nested[k]);
+    for (auto& entry : _nested) {
+        entry.first = entry.second->WriteTransform() ? 1 : 0;  // depth -> written
+        moved = moved || entry.first;
+    }
     for (auto& [written, rb] : _nested)
         if (written) rb->_synced = BodyPose::Of(rb->gameObject().transform());
+    if (!moved) return true;
+    // A body below one that moved, which did not move itself, now disagrees with its transform.
+    auto agrees = [](const Rigidbody2D* rb) {
+        return BodyPose::Of(rb->gameObject().transform()) == rb->_synced;
+    };
+    for (const auto& [written, rb] : _nested)
+        if (!written && !agrees(rb)) return false;
+    for (const Rigidbody2D* rb : _nestedStatic)
+        if (!agrees(rb)) return false;
+    return true;
 }
 
 namespace {
@@ -236,12 +276,17 @@ void PhysicsWorld::Dispatch() {
     if (cb.events.empty()) return;
     std::swap(cb.events, cb.dispatching);
     for (const Callbacks::ContactEvent& e : cb.dispatching) {
-        auto key = std::minmax(e.keyA, e.keyB);
+        const std::pair<const Collider2D*, const Collider2D*> key = std::minmax(e.keyA, e.keyB);
+        auto it = cb.FindPair(key);
+        const bool found = it != cb.pairs.end() && it->key == key;
         if (e.begin) {
-            if (cb.pairs[key]++ > 0) continue;
+            if (found) {
+                ++it->fixtures;
+                continue;
+            }
+            cb.pairs.insert(it, {key, 1});
         } else {
-            auto it = cb.pairs.find(key);
-            if (it == cb.pairs.end() || --it->second > 0) continue;
+            if (!found || --it->fixtures > 0) continue;
             cb.pairs.erase(it);
         }
         for (int side = 0; side < 2; ++side) {

@@ -68,10 +68,16 @@ public:
     // Moves bodies to transforms changed since the last step (queries right after a move).
     void SyncTransforms();
 
+    // The enabled bodies (those in the simulation or taken out of it with SetSimulated), in
+    // the order they were enabled.
+    const std::vector<Rigidbody2D*>& Bodies() const { return _rigidbodies; }
+
+    // Wall seconds spent inside Box2D's own step since the world was made (what the frame costs
+    // beyond the simulation itself is measured against it).
+    double StepSeconds() const { return _stepSeconds; }
+
     // How many body, shape and joint definitions were refused by PhysicsDefCheck (each logged).
     int Refusals() const { return _refusals; }
-    // Wall-clock seconds spent in Box2D's own steps so far (for benchmarks).
-    double StepSeconds() const { return _stepSeconds; }
 
 private:
     friend class Collider2D;
@@ -88,9 +94,16 @@ private:
                 std::string_view why);
     bool Collides(int layerA, int layerB) const { return (_layerMasks[layerA] >> layerB) & 1u; }
     void RefilterAll();
-    void WritePoses();
+    // Writes moved bodies' poses to their transforms; false when a body below a moved object
+    // now disagrees with its transform (the next step teleports it).
+    bool WritePoses();
     void Dispatch();
 
+    Scene& _scene;
+    // The scene's transform change count when bodies and transforms last agreed.
+    uint64_t _syncedChanges = ~uint64_t{0};
+    // A MovePosition or MoveRotation waits for the next step.
+    bool _movesPending = false;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Callbacks> _callbacks;
     uint32_t _layerMasks[kLayerCount];
@@ -100,6 +113,7 @@ private:
     std::vector<WheelJoint2D*> _joints;
     // Bodies below other objects, written parents first after each step.
     std::vector<std::pair<int, Rigidbody2D*>> _nested;
+    std::vector<Rigidbody2D*> _nestedStatic;
     int _refusals = 0;
     double _stepSeconds = 0;
 };

@@ -42,6 +42,7 @@ void Rigidbody2D::OnEnable() {
     CreateBody();
     if (!_body) return;
     _world->_rigidbodies.push_back(this);
+    if (_movePosition || _moveRotation) _world->_movesPending = true;
     // Colliders that were enabled first sit on their own static bodies (or an outer body): take them over.
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>())
         if (c->_body && c->FindOwner() == this) c->Reattach();
@@ -254,6 +255,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
         return;
     }
     _movePosition = position;
+    if (_world) _world->_movesPending = true;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
@@ -262,6 +264,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
         return;
     }
     _moveRotation = degrees;
+    if (_world) _world->_movesPending = true;
 }
 
 void Rigidbody2D::Sleep() {

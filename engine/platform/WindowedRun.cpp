@@ -306,6 +306,10 @@ int RunWindowed(Engine& engine, const WindowedOptions& options) {
     }
     GameControllers controllers;
     if (options.onStart) options.onStart();
+    // The screenshot reads the last frame at the logical size: that frame (every frame when the
+    // run ends only when the window closes) is drawn into an offscreen frame first.
+    const bool screenshot = !options.screenshotPath.empty();
+    if (screenshot && options.frames <= 0) window.renderer().CaptureFrames(true);
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; options.frames <= 0 || frame < options.frames;) {
@@ -321,14 +325,14 @@ int RunWindowed(Engine& engine, const WindowedOptions& options) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = std::min(static_cast<float>((now - last) / ticks), kMaxFrameTime);
         last = now;
+        if (screenshot && frame == options.frames - 1) window.renderer().CaptureFrames(true);
         engine.Frame(dt);
         window.renderer().Present();
         ++frame;
     }
-    // The logical frame keeps the last picture after Present.
+    // The offscreen frame keeps the last picture after Present.
     int code = 0;
-    if (!options.screenshotPath.empty() && !SaveScreenshot(window.renderer(), options.screenshotPath))
-        code = 2;
+    if (screenshot && !SaveScreenshot(window.renderer(), options.screenshotPath)) code = 2;
     engine.Quitting();
     if (options.onStop) options.onStop();
     return code;

@@ -41,8 +41,13 @@ Rect Camera::WorldBounds() const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
+    // The render system keeps the scene's cameras; before any camera woke (a scene being built)
+    // there is none yet and the scene is searched.
+    RenderSystem* system = scene.FindSystem<RenderSystem>();
+    std::vector<Camera*> found;
+    if (!system) found = scene.FindObjectsOfType<Camera>();
     Camera* lowest = nullptr;
-    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
+    for (Camera* c : system ? system->ActiveCameras() : found) {
         if (!c->Enabled()) continue;
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!lowest || c->depth < lowest->depth) lowest = c;

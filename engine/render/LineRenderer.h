@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
+#include "engine/render/Tessellation.h"
 
 namespace lh {
 
@@ -20,6 +21,15 @@ public:
     void Draw(const RenderView& view) override;
     // The positions as world points.
     std::vector<Vec2> WorldPoints() const;
+
+private:
+    // Working lists of Draw, kept so a frame allocates nothing once they have grown, and the
+    // last line drawn with its triangles, drawn again while nothing about it changed.
+    std::vector<Vec2> _px, _local, _cachedPx;
+    std::vector<float> _along, _widths, _cachedWidths;
+    std::vector<Color> _colors, _cachedColors;
+    TriangleList _triangles;
+    bool _cached = false, _cachedLoop = false;
 };
 
 }  // namespace lh

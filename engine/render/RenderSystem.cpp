@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -12,46 +13,10 @@
 namespace lh {
 
 namespace {
-
-// Renderables in drawing order: sorting order, then z far to near, then creation order.
-std::vector<Renderable*> DrawOrder(const Scene& scene) {
-    struct Entry {
-        Renderable* r;
-        float z;
-    };
-    std::vector<Entry> entries;
-    for (Renderable* r : scene.FindObjectsOfType<Renderable>())
-        if (r->Enabled()) entries.push_back({r, r->transform().Position().z});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
-        return a.z > b.z;
-    });
-    std::vector<Renderable*> out;
-    out.reserve(entries.size());
-    for (const Entry& e : entries) out.push_back(e.r);
-    return out;
+// A z of NaN sorts as 0, so the order stays a strict one.
+float NotNan(float z) {
+    return std::isnan(z) ? 0 : z;
 }
-
-std::vector<Camera*> CamerasByDepth(const Scene& scene) {
-    std::vector<Camera*> cameras;
-    for (Camera* c : scene.FindObjectsOfType<Camera>())
-        if (c->Enabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return cameras;
-}
-
-void DrawCamera(Renderer2D& renderer, Camera& camera, const std::vector<Renderable*>& order) {
-    renderer.SetTarget(camera.targetTexture.get());
-    if (camera.clearBackground) renderer.Clear(camera.backgroundColor);
-    RenderView view(renderer, camera);
-    for (Renderable* r : order) {
-        int layer = r->gameObject().Layer();
-        if (layer >= 0 && layer < 32 && (camera.cullingMask >> layer & 1u)) r->Draw(view);
-    }
-    camera.PostRender(camera);
-}
-
 }  // namespace
 
 RenderSystem::RenderSystem(Scene& scene) : _scene(scene) {}
@@ -60,23 +25,71 @@ Renderer2D* RenderSystem::renderer() const {
     return _scene.engine().GetService<Renderer2D>();
 }
 
+void RenderSystem::RefreshComponents() {
+    if (_scene.StructureChanges() == _collected) return;
+    _collected = _scene.StructureChanges();
+    _scene.FindObjectsOfType(_cameras, true);
+    _scene.FindObjectsOfType(_renderables, true);
+}
+
+const std::vector<Camera*>& RenderSystem::ActiveCameras() {
+    RefreshComponents();
+    _activeCameras.clear();
+    for (Camera* c : _cameras)
+        if (c->IsAlive() && c->Enabled() && c->gameObject().ActiveInHierarchy()) _activeCameras.push_back(c);
+    return _activeCameras;
+}
+
+// Renderables in drawing order: sorting order, then z far to near, then creation order.
+void RenderSystem::SortDrawOrder(std::vector<Entry>& order) {
+    RefreshComponents();
+    order.clear();
+    for (Renderable* r : _renderables)
+        if (r->IsAlive() && r->Enabled() && r->gameObject().ActiveInHierarchy())
+            order.push_back({r, NotNan(r->transform().Position().z), order.size()});
+    // The creation index breaks ties, so an unstable sort (which needs no buffer) keeps them in order.
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        if (a.renderable->sortingOrder != b.renderable->sortingOrder)
+            return a.renderable->sortingOrder < b.renderable->sortingOrder;
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
+    });
+}
+
+void RenderSystem::DrawCamera(Renderer2D& renderer, Camera& camera, const std::vector<Entry>& order) {
+    renderer.SetTarget(camera.targetTexture.get());
+    if (camera.clearBackground) renderer.Clear(camera.backgroundColor);
+    RenderView view(renderer, camera);
+    for (const Entry& e : order) {
+        Renderable* r = e.renderable;
+        int layer = r->gameObject().Layer();
+        if (r->IsAlive() && layer >= 0 && layer < 32 && (camera.cullingMask >> layer & 1u)) r->Draw(view);
+    }
+    camera.PostRender(camera);
+}
+
 void RenderSystem::Render() {
     Renderer2D* r = renderer();
     if (!r) return;
-    std::vector<Camera*> cameras = CamerasByDepth(_scene);
+    // By depth; equal depths in creation order. A list of its own: drawing may ask for the main camera.
+    std::vector<Camera*>& cameras = _frameCameras;
+    cameras = ActiveCameras();
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t k = i; k > 0 && cameras[k]->depth < cameras[k - 1]->depth; --k)
+            std::swap(cameras[k - 1], cameras[k]);
     auto onMain = std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture; });
     // Without a camera wiping the main output first, last frame's picture would show through.
     if (onMain == cameras.end() || !(*onMain)->clearBackground) {
         r->SetTarget(nullptr);
         r->Clear(Color::Black());
     }
-    std::vector<Renderable*> order = DrawOrder(_scene);
+    SortDrawOrder(_drawOrder);
     for (Camera* c : cameras)
-        if (c->IsAlive() && c->Enabled()) DrawCamera(*r, *c, order);
+        if (c->IsAlive() && c->Enabled()) DrawCamera(*r, *c, _drawOrder);
     r->SetTarget(nullptr);
     // A copy: overlays may add or remove overlays while drawing; a removed one is not called.
-    std::vector<Overlay> overlays = _overlays;
-    for (const Overlay& o : overlays) {
+    _overlaysNow = _overlays;
+    for (const Overlay& o : _overlaysNow) {
         if (std::none_of(_overlays.begin(), _overlays.end(), [&](const Overlay& e) { return e.id == o.id; }))
             continue;
         o.draw(*r);
@@ -88,7 +101,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
     Renderer2D* r = renderer();
     if (!r) return;
     RenderTexture* previous = r->Target();
-    DrawCamera(*r, camera, DrawOrder(_scene));
+    std::vector<Entry> order;
+    SortDrawOrder(order);
+    DrawCamera(*r, camera, order);
     r->SetTarget(previous);
 }
 

@@ -12,6 +12,7 @@
 namespace lh {
 
 class Camera;
+class Renderable;
 class Renderer2D;
 class Scene;
 
@@ -34,7 +35,12 @@ public:
     // Draws one camera now (picture grabs into a camera's target outside the frame).
     void RenderCamera(Camera& camera);
 
+    // The enabled cameras on active objects, in creation order.
+    const std::vector<Camera*>& ActiveCameras();
+
 private:
+    // Collects the scene's cameras and renderables again when components came or went.
+    void RefreshComponents();
     struct Overlay {
         OverlayId id;
         int order;
@@ -43,6 +49,20 @@ private:
     Scene& _scene;
     std::vector<Overlay> _overlays;
     OverlayId _nextOverlay = 0;
+    // Kept from frame to frame so a steady frame allocates nothing.
+    uint64_t _collected = ~uint64_t{0};
+    std::vector<Camera*> _cameras, _activeCameras, _frameCameras;
+    struct Entry {
+        Renderable* renderable;
+        float z;
+        size_t index;
+    };
+    // The enabled renderables on active objects in drawing order, into order.
+    void SortDrawOrder(std::vector<Entry>& order);
+    void DrawCamera(Renderer2D& renderer, Camera& camera, const std::vector<Entry>& order);
+    std::vector<Renderable*> _renderables;
+    std::vector<Entry> _drawOrder;
+    std::vector<Overlay> _overlaysNow;
 };
 
 }  // namespace lh

@@ -14,18 +14,17 @@ RenderView::RenderView(Renderer2D& r, const Camera& c)
       pixelsPerUnit(c.PixelsPerUnit()),
       viewport(c.ViewportSize()) {}
 
-std::vector<Vec2> Renderable::LocalToPixels(const std::vector<Vec2>& local, const RenderView& view) const {
+void Renderable::LocalToPixels(const std::vector<Vec2>& local, const RenderView& view,
+                               std::vector<Vec2>& out) const {
     const Transform& t = transform();
     const Vec2 origin = t.Position().xy();
     const Vec3 scale = t.LossyScale();
     const float r = t.Rotation() * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    std::vector<Vec2> out;
-    out.reserve(local.size());
+    out.clear();
     for (Vec2 p : local) {
         Vec2 scaled{p.x * scale.x, p.y * scale.y};
         out.push_back(view.ToPixels(origin + Vec2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c}));
     }
-    return out;
 }
 
 }  // namespace lh

@@ -34,8 +34,8 @@ public:
     virtual void Draw(const RenderView& view) = 0;
 
 protected:
-    // Local points of the transform to pixels of the view (one walk up the parent chain).
-    std::vector<Vec2> LocalToPixels(const std::vector<Vec2>& local, const RenderView& view) const;
+    // Local points of the transform to pixels of the view (one walk up the parent chain), into out.
+    void LocalToPixels(const std::vector<Vec2>& local, const RenderView& view, std::vector<Vec2>& out) const;
 };
 
 }  // namespace lh

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -23,8 +24,6 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Frames an unused text image or font stays cached.
 constexpr uint64_t kTextLifetime = 120, kFontLifetime = 600;
-// Joins of nearly straight polyline corners whose outer gap is under this (pixels) get one triangle.
-constexpr float kMaxJoinGap = 0.3f;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
@@ -39,8 +38,16 @@ struct Renderer2D::Impl {
     SDL_Renderer* renderer = nullptr;
     // Headless: the surface the software renderer draws on.
     SDL_Surface* surface = nullptr;
-    // Windowed: the logical frame everything is drawn into, letterboxed on Present.
+    // Windowed: drawing goes straight into the window, the logical frame placed in it by a
+    // transform (scale, then the letterbox's offset in window pixels, y down).
+    bool windowed = false;
+    // While capturing, the main output is this logical-size frame instead, copied into the
+    // window on Present (what a screenshot reads).
+    bool capturing = false;
     SDL_Texture* frame = nullptr;
+    float boxScale = 1, boxX = 0, boxY = 0;
+    // The transform of the current target (identity but for the window).
+    float scale = 1, offsetX = 0, offsetY = 0;
     int mainWidth = 0, mainHeight = 0;
     int width = 0, height = 0;
     std::vector<Rect> clips;
@@ -71,7 +78,15 @@ struct Renderer2D::Impl {
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0, scratchHeight = 0;
     uint64_t frameNumber = 0;
-    std::vector<SDL_Vertex> vertices;
+    // Consecutive geometry of one blend mode waits here and goes to SDL in one call.
+    std::vector<SDL_Vertex> batch;
+    SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
+    // Reused from call to call, so drawing allocates nothing once they have grown.
+    TriangleList tris;
+    std::vector<Vec2> outline, quad;
+    std::vector<float> oneWidth = std::vector<float>(1);
+    std::vector<Color> oneColor = std::vector<Color>(1);
+    std::string textKey;
 
     ~Impl() {
         for (auto& [_, t] : textures) SDL_DestroyTexture(t.texture);
@@ -84,15 +99,54 @@ struct Renderer2D::Impl {
         if (ttfReady) TTF_Quit();
     }
 
-    // y-up rect to SDL's y-down rect in the current target.
+    bool Transformed() const { return scale != 1 || offsetX != 0 || offsetY != 0; }
+
+    // y-up rect to SDL's y-down rect in the current target's whole pixels.
     SDL_Rect ToSdlRect(Rect r) const {
+        if (Transformed()) {
+            const SDL_FRect f = ToSdlFRect(r);
+            const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+            return {x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0,
+                    static_cast<int>(std::lround(f.y + f.h)) - y0};
+        }
         int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.w));
         int y0 = static_cast<int>(std::lround(r.y)), y1 = static_cast<int>(std::lround(r.y + r.h));
         return {x0, height - y1, x1 - x0, y1 - y0};
     }
-    SDL_FRect ToSdlFRect(Rect r) const { return {r.x, height - (r.y + r.h), r.w, r.h}; }
+    SDL_FRect ToSdlFRect(Rect r) const {
+        return {r.x * scale + offsetX, (height - (r.y + r.h)) * scale + offsetY, r.w * scale, r.h * scale};
+    }
+
+    // Where the logical frame sits in the window now (it may have been resized).
+    void MeasureWindow() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        boxScale = std::min(static_cast<float>(ow) / mainWidth, static_cast<float>(oh) / mainHeight);
+        if (!(boxScale > 0)) boxScale = 1;
+        boxX = (ow - mainWidth * boxScale) / 2;
+        boxY = (oh - mainHeight * boxScale) / 2;
+    }
+
+    // The transform of the target just bound.
+    void SetTransform(bool window) {
+        scale = window ? boxScale : 1;
+        offsetX = window ? boxX : 0;
+        offsetY = window ? boxY : 0;
+    }
+
+    // Draws the waiting geometry; called before anything else reaches SDL.
+    void Flush() { DrawWaiting(batch.size()); }
+    // Draws the first count waiting vertices in the batch's blend mode; the rest keep waiting.
+    void DrawWaiting(size_t count) {
+        if (count == 0) return;
+        SDL_SetRenderDrawBlendMode(renderer, batchBlend);
+        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(count), nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(count));
+    }
 
     void ApplyClip() {
+        Flush();
         clipEmpty = false;
         if (clips.empty()) {
             SDL_RenderSetClipRect(renderer, nullptr);
@@ -154,7 +208,16 @@ struct Renderer2D::Impl {
     // The white image of a text block, cached; null when there is nothing to draw.
     const CachedText* Text(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
         if (text.empty()) return nullptr;
-        std::string key = Cat(size, bold ? "b" : "r", wrap, static_cast<int>(align), '|', text);
+        // The key is built in a kept string: looking up a cached text allocates nothing.
+        std::string& key = textKey;
+        key.clear();
+        char number[16];
+        key.append(number, std::to_chars(number, number + sizeof number, size).ptr);
+        key += bold ? 'b' : 'r';
+        key.append(number, std::to_chars(number, number + sizeof number, wrap).ptr);
+        key += static_cast<char>('0' + static_cast<int>(align));
+        key += '|';
+        key += text;
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frameNumber;
@@ -204,30 +267,45 @@ struct Renderer2D::Impl {
         }
     }
 
-    SDL_Texture* CurrentTarget() const { return target ? static_cast<SDL_Texture*>(target->_handle) : frame; }
+    SDL_Texture* CurrentTarget() const {
+        return target ? static_cast<SDL_Texture*>(target->_handle) : capturing ? frame : nullptr;
+    }
+
+    // The main output of a window that is not capturing: the window itself.
+    bool OnWindow() const { return windowed && !target && !capturing; }
 
     // Draws y-up triangles whose pixel (x, y) lands at SDL (x - dx, top - (y - dy)).
     void Submit(const std::vector<Vec2>& in, const std::vector<Color>& colors, float dx, float dy, float top,
                 bool forceOverwrite = false) {
         if (in.empty() || clipEmpty) return;
-        vertices.resize(in.size());
+        // Neighbouring vertices mostly share a colour: a colour is converted once per run of it.
+        Color last = colors[0];
+        SDL_Color sdl = ToSdl(last);
         bool opaque = true;
+        const size_t at = batch.size();
+        batch.resize(at + in.size());
         for (size_t i = 0; i < in.size(); ++i) {
-            SDL_Color c = ToSdl(colors.size() == 1 ? colors[0] : colors[i]);
-            opaque = opaque && c.a == 255;
-            vertices[i] = SDL_Vertex{{in[i].x - dx, top - (in[i].y - dy)}, c, {0, 0}};
+            const Color c = colors.size() == 1 ? colors[0] : colors[i];
+            if (!(c == last)) {
+                last = c;
+                sdl = ToSdl(c);
+            }
+            opaque = opaque && sdl.a == 255;
+            batch[at + i] = SDL_Vertex{
+                {(in[i].x - dx) * scale + offsetX, (top - (in[i].y - dy)) * scale + offsetY}, sdl, {0, 0}};
         }
         // Opaque geometry skips blending, which the software rasteriser does much faster.
-        SDL_SetRenderDrawBlendMode(renderer,
-                                   opaque || forceOverwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const SDL_BlendMode blend = opaque || forceOverwrite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        // What waited goes first in its own mode; these vertices start the next batch.
+        if (blend != batchBlend) DrawWaiting(at);
+        batchBlend = blend;
     }
 
     // Translucent triangles that overlap (a stroke's joins) must not darken where they meet: they
     // are drawn unblended into a scratch image first, which is then blended over the target once.
     void SubmitFlattened(const std::vector<Vec2>& in, const std::vector<Color>& colors) {
         if (in.empty() || clipEmpty) return;
+        Flush();
         float x0 = in[0].x, y0 = in[0].y, x1 = x0, y1 = y0;
         for (Vec2 p : in) {
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
@@ -251,19 +329,25 @@ struct Renderer2D::Impl {
             SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
         }
         SDL_SetRenderTarget(renderer, scratch);
+        const bool window = Transformed();
+        SetTransform(false);
         SDL_Rect area{0, 0, bw, bh};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer, &area);
         Submit(in, colors, static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bh), true);
+        Flush();
         SDL_SetRenderTarget(renderer, CurrentTarget());
+        SetTransform(window);
         ApplyClip();
-        SDL_Rect dst{bx, height - (by + bh), bw, bh};
-        SDL_RenderCopy(renderer, scratch, &area, &dst);
+        const SDL_FRect dst = ToSdlFRect(
+            {static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bw), static_cast<float>(bh)});
+        SDL_RenderCopyF(renderer, scratch, &area, &dst);
     }
 
     void Copy(SDL_Texture* t, Rect dst, Color tint, float rotation, bool flipX) {
         if (!t || clipEmpty) return;
+        Flush();
         SDL_Color c = ToSdl(tint);
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
@@ -309,18 +393,20 @@ std::unique_ptr<Renderer2D> CreateWindowRenderer2D(SDL_Window* window, int logic
     impl->renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (impl->renderer)
-        impl->frame = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                        logicalWidth, logicalHeight);
-    if (!impl->frame) {
+    if (!impl->renderer) {
         Log::Error(Cat("Window renderer cannot be created: ", SDL_GetError()));
         return nullptr;
     }
-    SDL_SetTextureScaleMode(impl->frame, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(impl->renderer, impl->frame);
+    impl->windowed = true;
     impl->mainWidth = logicalWidth;
     impl->mainHeight = logicalHeight;
-    return std::make_unique<Renderer2D>(std::move(impl));
+    impl->MeasureWindow();
+    // The bars beside the frame stay black; the frame itself is cleared by whoever draws it.
+    SDL_SetRenderDrawColor(impl->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl->renderer);
+    auto renderer = std::make_unique<Renderer2D>(std::move(impl));
+    renderer->SetTarget(nullptr);
+    return renderer;
 }
 
 Vec2 Renderer2D::OutputSize() const {
@@ -333,6 +419,7 @@ Vec2 Renderer2D::MainOutputSize() const {
 
 void Renderer2D::SetTarget(RenderTexture* target) {
     Impl& m = *_impl;
+    m.Flush();
     if (target && target->_owner && target->_owner != this) {
         Log::Error("A render texture is bound to another renderer");
         target = nullptr;
@@ -356,6 +443,7 @@ void Renderer2D::SetTarget(RenderTexture* target) {
     }
     _target = m.target = target;
     SDL_SetRenderTarget(m.renderer, m.CurrentTarget());
+    m.SetTransform(m.OnWindow());
     m.width = target ? target->Width() : m.mainWidth;
     m.height = target ? target->Height() : m.mainHeight;
     m.clips.clear();
@@ -364,6 +452,7 @@ void Renderer2D::SetTarget(RenderTexture* target) {
 }
 
 void Renderer2D::Release(RenderTexture& target) {
+    _impl->Flush();
     if (_target == &target) SetTarget(nullptr);
     SDL_DestroyTexture(static_cast<SDL_Texture*>(target._handle));
     std::erase(_impl->targets, &target);
@@ -372,9 +461,22 @@ void Renderer2D::Release(RenderTexture& target) {
 }
 
 void Renderer2D::Clear(Color color) {
+    Impl& m = *_impl;
+    m.Flush();
     SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(_impl->renderer);
+    SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
+    if (!m.OnWindow()) {
+        SDL_RenderClear(m.renderer);
+        return;
+    }
+    // In the window only the logical frame is cleared, past the clip; the bars stay black.
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+    const SDL_FRect all =
+        m.ToSdlFRect({0, 0, static_cast<float>(m.mainWidth), static_cast<float>(m.mainHeight)});
+    SDL_RenderFillRectF(m.renderer, &all);
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+    m.ApplyClip();
 }
 
 void Renderer2D::Submit(const std::vector<Vec2>& vertices, const std::vector<Color>& colors) {
@@ -391,7 +493,8 @@ void Renderer2D::FillTriangles(const std::vector<Vec2>& vertices, const std::vec
 }
 
 void Renderer2D::FillPolygon(const std::vector<Vec2>& points, Color color) {
-    TriangleList tris;
+    TriangleList& tris = _impl->tris;
+    tris.Clear();
     Tessellation::FillPolygon(points, color, tris);
     Submit(tris.vertices, tris.colors);
 }
@@ -400,28 +503,35 @@ void Renderer2D::FillRect(Rect rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0) return;
     Vec2 a{rect.x, rect.y}, b{rect.x + rect.w, rect.y}, c{rect.x + rect.w, rect.y + rect.h},
         d{rect.x, rect.y + rect.h};
-    Submit({a, b, c, a, c, d}, {color});
+    _impl->quad.assign({a, b, c, a, c, d});
+    _impl->oneColor[0] = color;
+    Submit(_impl->quad, _impl->oneColor);
 }
 
 void Renderer2D::FillRoundedRect(Rect rect, float radius, Color color) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    FillPolygon(Tessellation::RoundedRectPoints(rect, radius), color);
+    Tessellation::RoundedRectPoints(rect, radius, _impl->outline);
+    FillPolygon(_impl->outline, color);
 }
 
 void Renderer2D::DrawRoundedRect(Rect rect, float radius, float width, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || width <= 0) return;
-    DrawPolyline(Tessellation::RoundedRectPoints(rect, radius), width, color, true);
+    Tessellation::RoundedRectPoints(rect, radius, _impl->outline);
+    DrawPolyline(_impl->outline, width, color, true);
 }
 
 void Renderer2D::FillCircle(Vec2 center, float radius, Color color) {
     if (radius <= 0) return;
-    FillPolygon(
-        Tessellation::EllipsePoints(center, {radius, radius}, 0, Tessellation::CircleSegments(radius)),
-        color);
+    Tessellation::EllipsePoints(center, {radius, radius}, 0, Tessellation::CircleSegments(radius),
+                                _impl->outline);
+    FillPolygon(_impl->outline, color);
 }
 
 void Renderer2D::DrawPolyline(const std::vector<Vec2>& points, float width, Color color, bool closed) {
-    DrawPolyline(points, std::vector<float>{width}, std::vector<Color>{color}, closed);
+    // Copies first: the points may be the renderer's own outline buffer.
+    _impl->oneWidth[0] = width;
+    _impl->oneColor[0] = color;
+    DrawPolyline(points, _impl->oneWidth, _impl->oneColor, closed);
 }
 
 void Renderer2D::DrawPolyline(const std::vector<Vec2>& points, const std::vector<float>& widths,
@@ -431,7 +541,8 @@ void Renderer2D::DrawPolyline(const std::vector<Vec2>& points, const std::vector
         Log::Error("DrawPolyline needs one width and colour, or one per point");
         return;
     }
-    TriangleList tris;
+    TriangleList& tris = _impl->tris;
+    tris.Clear();
     Tessellation::Stroke(points, widths, colors, closed, tris, kMaxJoinGap);
     bool translucent = std::any_of(colors.begin(), colors.end(), [](Color c) { return c.a < 1; });
     if (translucent)
@@ -459,6 +570,7 @@ int FontPixels(float size) {
 void Renderer2D::DrawText(const std::string& text, Vec2 anchor, const TextStyle& style) {
     Impl& m = *_impl;
     if (style.size <= 0 || m.clipEmpty) return;
+    m.Flush();
     int px = FontPixels(style.size);
     float scale = style.size / px;
     int wrap = style.maxWidth > 0 ? std::max(1, static_cast<int>(style.maxWidth / scale)) : 0;
@@ -474,8 +586,8 @@ void Renderer2D::DrawText(const std::string& text, Vec2 anchor, const TextStyle&
     SDL_Color c = ToSdl(style.color);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
-    SDL_FRect d{x0, m.height - top, w, h};
-    SDL_FPoint pivot{anchor.x - x0, top - anchor.y};
+    const SDL_FRect d = m.ToSdlFRect({x0, top - h, w, h});
+    SDL_FPoint pivot{(anchor.x - x0) * m.scale, (top - anchor.y) * m.scale};
     SDL_RenderCopyExF(m.renderer, t->texture, nullptr, &d, -style.rotation, &pivot, SDL_FLIP_NONE);
 }
 
@@ -511,11 +623,26 @@ void Renderer2D::PopClip() {
 
 std::vector<uint8_t> Renderer2D::ReadPixels(Rect rect) {
     Impl& m = *_impl;
+    m.Flush();
+    // The rect's size in pixels of the current target, whatever the window's scale.
+    const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+    const int w = static_cast<int>(std::lround(rect.x + rect.w)) - x0;
+    const int h = static_cast<int>(std::lround(rect.y + rect.h)) - y0;
     SDL_Rect r = m.ToSdlRect(rect);
-    if (r.w <= 0 || r.h <= 0) return {};
-    std::vector<uint8_t> out(static_cast<size_t>(r.w) * r.h * 4);
-    if (SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_RGBA32, out.data(), r.w * 4) != 0)
+    if (w <= 0 || h <= 0 || r.w <= 0 || r.h <= 0) return {};
+    std::vector<uint8_t> read(static_cast<size_t>(r.w) * r.h * 4);
+    if (SDL_RenderReadPixels(m.renderer, &r, SDL_PIXELFORMAT_RGBA32, read.data(), r.w * 4) != 0)
         Log::Error(Cat("Reading pixels failed: ", SDL_GetError()));
+    if (r.w == w && r.h == h) return read;
+    // The window shows the frame scaled: each logical pixel takes the window pixel at its centre.
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = std::min(r.w - 1, static_cast<int>((x + 0.5f) * r.w / w));
+            const int sy = std::min(r.h - 1, static_cast<int>((y + 0.5f) * r.h / h));
+            std::copy_n(&read[(static_cast<size_t>(sy) * r.w + sx) * 4], 4,
+                        &out[(static_cast<size_t>(y) * w + x) * 4]);
+        }
     return out;
 }
 
@@ -543,7 +670,8 @@ std::vector<uint8_t> Renderer2D::ReadTarget(const RenderTexture& target) {
 
 void Renderer2D::Present() {
     Impl& m = *_impl;
-    if (m.frame) {
+    m.Flush();
+    if (m.windowed && m.capturing) {
         SDL_SetRenderTarget(m.renderer, nullptr);
         SDL_RenderSetClipRect(m.renderer, nullptr);
         SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
@@ -559,8 +687,34 @@ void Renderer2D::Present() {
     } else {
         SDL_RenderPresent(m.renderer);
     }
+    if (m.windowed) {
+        // The next frame starts on a black window (the bars), placed for the window's size now.
+        SDL_SetRenderTarget(m.renderer, nullptr);
+        SDL_RenderSetClipRect(m.renderer, nullptr);
+        SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m.renderer);
+        m.MeasureWindow();
+    }
     SetTarget(nullptr);
     if (++m.frameNumber % 60 == 0) m.Evict();
+}
+
+bool Renderer2D::CaptureFrames(bool capture) {
+    Impl& m = *_impl;
+    if (!m.windowed) return !capture || m.surface;
+    if (capture && !m.frame) {
+        m.frame = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, m.mainWidth,
+                                    m.mainHeight);
+        if (!m.frame) {
+            Log::Error(Cat("The frame for a screenshot cannot be created: ", SDL_GetError()));
+            return false;
+        }
+        SDL_SetTextureScaleMode(m.frame, SDL_ScaleModeLinear);
+    }
+    m.Flush();
+    m.capturing = capture;
+    SetTarget(_target);
+    return true;
 }
 
 void Renderer2D::SetFontFiles(std::string regular, std::string bold) {

@@ -6,8 +6,9 @@
 // screen position from Input can be drawn at directly. Rect is {x, y} = lower-left corner.
 // Rotations are degrees counter-clockwise. Colours use straight alpha and blend over what is
 // below. Pixel buffers (ReadPixels, Texture, PNG) are images: rows top first, RGBA bytes.
-// The window draws into a fixed logical frame (1920x1080) that the platform letterboxes, so
-// OutputSize() is the logical size there; headless it is the surface size.
+// The window is drawn into straight away, at its own size, with a fixed logical frame
+// (1920x1080) placed in it by a transform (letterboxed), so OutputSize() is the logical size
+// there; headless it is the surface size.
 //
 // For UI code: do not draw from Update. Register an overlay with the scene's RenderSystem
 // (engine/render/RenderSystem.h) from your own SceneSystem's constructor, and remove it in
@@ -50,6 +51,9 @@ struct TextStyle {
 
 class Renderer2D {
 public:
+    // Joins of nearly straight polyline corners whose outer gap is under this (pixels) get one triangle.
+    static constexpr float kMaxJoinGap = 0.3f;
+
     ~Renderer2D();
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;
@@ -104,6 +108,11 @@ public:
     uint32_t ReadPixel(int x, int y);
     // Ends a frame: shows the main output (window) and drops caches unused for a while.
     void Present();
+    // Windowed: true draws the main output into an offscreen frame of the logical size from now
+    // on, copied into the window on Present, so its pixels can be read at full size after the
+    // frame (a screenshot of the last frame); false draws straight into the window again.
+    // False when that frame cannot be made. Headless drawing is always offscreen.
+    bool CaptureFrames(bool capture);
 
     // Font files for regular and bold text (DejaVu Sans from the system by default).
     void SetFontFiles(std::string regular, std::string bold);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderable.h"
+#include "engine/render/Tessellation.h"
 #include "engine/render/Texture.h"
 
 namespace lh {
@@ -33,6 +34,28 @@ public:
     void Draw(const RenderView& view) override;
     // The shape's outline in local units (centred at the origin), before the transform.
     std::vector<Vec2> LocalOutline() const;
+
+private:
+    // The outline of the last draw in local units and in pixels, and its triangles: drawn again
+    // as they are while the pixels and colours stay the same.
+    struct OutlineKey {
+        SpriteShape shape;
+        Vec2 size;
+        float cornerRadius;
+        int starPoints;
+        float starInnerRatio, unit;
+        bool flipX;
+        bool operator==(const OutlineKey&) const = default;
+    };
+    OutlineKey _outlineKey{};
+    bool _hasOutline = false;
+    std::vector<Vec2> _local, _px, _cachedPx;
+    TriangleList _fill, _stroke;
+    std::vector<float> _strokeWidth = std::vector<float>(1);
+    std::vector<Color> _strokeColor = std::vector<Color>(1);
+    Color _cachedColor, _cachedOutlineColor;
+    float _cachedWidth = 0;
+    bool _cached = false;
 };
 
 }  // namespace lh

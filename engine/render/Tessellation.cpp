@@ -1,5 +1,6 @@
 #include "engine/render/Tessellation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lh {
@@ -19,13 +20,12 @@ float SignedArea(const std::vector<Vec2>& p) {
 }
 
 // Drops repeated points (and a last point equal to the first) so every edge has a direction.
-std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& points, float epsilon, bool closed) {
-    std::vector<Vec2> out;
+void WithoutRepeats(const std::vector<Vec2>& points, float epsilon, bool closed, std::vector<Vec2>& out) {
+    out.clear();
     for (Vec2 p : points)
         if (out.empty() || (p - out.back()).SqrLength() > epsilon * epsilon) out.push_back(p);
     if (closed && out.size() > 1 && (out.front() - out.back()).SqrLength() <= epsilon * epsilon)
         out.pop_back();
-    return out;
 }
 
 bool IsConvex(const std::vector<Vec2>& p) {
@@ -52,29 +52,29 @@ int CircleSegments(float radius) {
     return std::clamp(n, 8, 128);
 }
 
-std::vector<Vec2> EllipsePoints(Vec2 center, Vec2 radii, float rotation, int segments) {
-    std::vector<Vec2> out;
-    out.reserve(segments);
+void EllipsePoints(Vec2 center, Vec2 radii, float rotation, int segments, std::vector<Vec2>& out) {
+    out.clear();
     for (int i = 0; i < segments; ++i) {
         float a = 2 * kPi * i / segments;
         out.push_back(center + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y}.Rotated(rotation));
     }
-    return out;
 }
 
-std::vector<Vec2> RoundedRectPoints(Rect rect, float radius) {
+void RoundedRectPoints(Rect rect, float radius, std::vector<Vec2>& out) {
+    out.clear();
     float r = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
-    if (r <= 0)
-        return {{rect.x, rect.y},
-                {rect.x + rect.w, rect.y},
-                {rect.x + rect.w, rect.y + rect.h},
-                {rect.x, rect.y + rect.h}};
+    if (r <= 0) {
+        out.insert(out.end(), {{rect.x, rect.y},
+                               {rect.x + rect.w, rect.y},
+                               {rect.x + rect.w, rect.y + rect.h},
+                               {rect.x, rect.y + rect.h}});
+        return;
+    }
     const int quarter = std::max(2, CircleSegments(r) / 4);
     const Vec2 centers[4] = {{rect.x + rect.w - r, rect.y + r},
                              {rect.x + rect.w - r, rect.y + rect.h - r},
                              {rect.x + r, rect.y + rect.h - r},
                              {rect.x + r, rect.y + r}};
-    std::vector<Vec2> out;
     for (int corner = 0; corner < 4; ++corner) {
         // Corner 0 is the lower right one, its arc runs from -90 to 0 degrees.
         float start = (corner - 1) * kPi / 2;
@@ -83,11 +83,11 @@ std::vector<Vec2> RoundedRectPoints(Rect rect, float radius) {
             out.push_back(centers[corner] + Vec2{std::cos(a), std::sin(a)} * r);
         }
     }
-    return out;
 }
 
 void FillPolygon(const std::vector<Vec2>& points, Color color, TriangleList& out) {
-    std::vector<Vec2> p = WithoutRepeats(points, 1e-4f, true);
+    std::vector<Vec2>& p = out.scratch.points;
+    WithoutRepeats(points, 1e-4f, true, p);
     if (p.size() < 3) return;
     if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
     if (IsConvex(p)) {
@@ -107,7 +107,8 @@ void FillPolygon(const std::vector<Vec2>& points, Color color, TriangleList& out
         }
         return;
     }
-    std::vector<size_t> idx(p.size());
+    std::vector<size_t>& idx = out.scratch.indices;
+    idx.resize(p.size());
     for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
     size_t guard = 0;
     for (size_t i = 0; idx.size() > 3 && guard < idx.size();) {
@@ -149,9 +150,12 @@ void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
             const std::vector<Color>& colors, bool closed, TriangleList& out, float maxGap) {
     if (points.empty() || widths.empty() || colors.empty()) return;
     // Keep each point's width and colour while dropping repeats.
-    std::vector<Vec2> p;
-    std::vector<float> w;
-    std::vector<Color> c;
+    std::vector<Vec2>& p = out.scratch.points;
+    std::vector<float>& w = out.scratch.widths;
+    std::vector<Color>& c = out.scratch.colors;
+    p.clear();
+    w.clear();
+    c.clear();
     for (size_t i = 0; i < points.size(); ++i) {
         if (!p.empty() && (points[i] - p.back()).SqrLength() <= 1e-6f) continue;
         p.push_back(points[i]);
@@ -172,10 +176,9 @@ void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
     const size_t segments = closed ? n : n - 1;
     // Every piece shares exact corner points with its neighbours (no T-junctions), so a
     // rasteriser leaves no cracks between them.
-    struct Corners {
-        Vec2 dir, startLeft, startRight, endLeft, endRight;
-    };
-    std::vector<Corners> seg(segments);
+    using Corners = TriangleList::Scratch::Corners;
+    std::vector<Corners>& seg = out.scratch.corners;
+    seg.resize(segments);
     for (size_t s = 0; s < segments; ++s) {
         size_t e = (s + 1) % n;
         Vec2 d = (p[e] - p[s]).Normalized(), nrm{-d.y, d.x};

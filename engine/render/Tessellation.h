@@ -7,21 +7,41 @@
 
 namespace lh {
 
-// Growing triangle list.
+// Growing triangle list. A list cleared and filled again frame after frame allocates nothing
+// once it has grown: the tessellation keeps its working space in it too.
 struct TriangleList {
     std::vector<Vec2> vertices;
     std::vector<Color> colors;
     void Add(Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
     void Add(Vec2 a, Vec2 b, Vec2 c, Color color) { Add(a, b, c, color, color, color); }
+    // Empties the triangles (the storage stays).
+    void Clear() {
+        vertices.clear();
+        colors.clear();
+    }
+
+    struct Scratch {
+        // A stroke segment's direction and the corners of its quad.
+        struct Corners {
+            Vec2 dir, startLeft, startRight, endLeft, endRight;
+        };
+        std::vector<Corners> corners;
+        std::vector<Vec2> points;
+        std::vector<float> widths;
+        std::vector<Color> colors;
+        std::vector<size_t> indices;
+    };
+    Scratch scratch;
 };
 
 namespace Tessellation {
 // Segments for a smooth circle of this radius (chord error under a third of a unit).
 int CircleSegments(float radius);
-// Points around an ellipse, counter-clockwise from angle 0, rotated by degrees.
-std::vector<Vec2> EllipsePoints(Vec2 center, Vec2 radii, float rotation, int segments);
-// Outline of a rounded rectangle, counter-clockwise; radius is clamped to half the short side.
-std::vector<Vec2> RoundedRectPoints(Rect rect, float radius);
+// Points around an ellipse, counter-clockwise from angle 0, rotated by degrees (replacing out).
+void EllipsePoints(Vec2 center, Vec2 radii, float rotation, int segments, std::vector<Vec2>& out);
+// Outline of a rounded rectangle, counter-clockwise; radius is clamped to half the short side
+// (replacing out).
+void RoundedRectPoints(Rect rect, float radius, std::vector<Vec2>& out);
 // Fills a simple polygon of either winding (fan when convex, ear clipping otherwise).
 void FillPolygon(const std::vector<Vec2>& points, Color color, TriangleList& out);
 // A pie slice from angle `from` (radians) through `sweep` (signed radians).

@@ -124,14 +124,16 @@ float TweenSystem::NextRandom() {
 void TweenSystem::AfterUpdate() {
     const Time& time = _scene.engine().time();
     const float scaled = time.DeltaTime(), unscaled = time.UnscaledDeltaTime();
-    // Callbacks may start or kill tweens; the new ones wait for the next frame.
-    const std::vector<std::shared_ptr<TweenCore>> snapshot = _tweens;
-    for (const auto& t : snapshot) {
+    // Callbacks may start or kill tweens; the new ones wait for the next frame. The copy is a
+    // kept list, so a frame of running tweens allocates nothing.
+    _snapshot = _tweens;
+    for (const auto& t : _snapshot) {
         if (t->parent || !t->IsActive()) continue;
         t->elapsed += t->unscaled ? unscaled : scaled;
         t->Seek(t->elapsed);
         if (t->Finished()) t->Kill();
     }
+    _snapshot.clear();
     std::erase_if(_tweens, [](const auto& t) { return t->parent || !t->IsActive(); });
 }
 

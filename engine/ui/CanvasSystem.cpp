@@ -51,12 +51,16 @@ Vec2 CanvasSystem::ScreenSize() const {
     return _scene.engine().input().ScreenSize();
 }
 
-std::vector<Canvas*> CanvasSystem::RootCanvases() const {
-    std::vector<Canvas*> out;
-    for (Canvas* c : _scene.FindObjectsOfType<Canvas>())
+const std::vector<Canvas*>& CanvasSystem::RootCanvases() {
+    _scene.FindObjectsOfType(_canvases);
+    std::vector<Canvas*>& out = _roots;
+    out.clear();
+    for (Canvas* c : _canvases)
         if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // By sorting order, equal ones in creation order (insertion sort: stable, no buffer, few canvases).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t k = i; k > 0 && out[k]->sortingOrder < out[k - 1]->sortingOrder; --k)
+            std::swap(out[k - 1], out[k]);
     return out;
 }
 
@@ -74,19 +78,21 @@ void CanvasSystem::Collect(Canvas& canvas) {
     auto visit = [&](auto&& self, GameObject& go, Inherited in) -> void {
         if (!go.ActiveSelf() || !go.IsAlive()) return;
         if (auto* rt = go.GetComponent<RectTransform>()) in.frame = rt->FrameIn(in.frame);
-        for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-            if (!g->IsActiveAndEnabled()) continue;
-            in.alpha *= Clamp01(g->alpha);
-            in.blocks = in.blocks && g->blocksRaycasts;
-        }
+        // The components are walked in place (no lists made): this runs for every pointer
+        // event and every drawn frame.
+        for (const auto& c : go.Components())
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled()) {
+                in.alpha *= Clamp01(g->alpha);
+                in.blocks = in.blocks && g->blocksRaycasts;
+            }
         Rect screenRect = Scaled(in.frame.CanvasRect(), scale);
-        for (Graphic* g : go.GetComponents<Graphic>()) {
-            if (!g->IsActiveAndEnabled()) continue;
-            _elements.push_back(
-                {g, &canvas, screenRect, in.clip, scale * std::abs(in.frame.scale.y), in.alpha, in.blocks});
-        }
-        for (RectMask* m : go.GetComponents<RectMask>())
-            if (m->IsActiveAndEnabled()) in.clip = Intersect(in.clip, screenRect);
+        for (const auto& c : go.Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled())
+                _elements.push_back({g, &canvas, screenRect, in.clip, scale * std::abs(in.frame.scale.y),
+                                     in.alpha, in.blocks});
+        for (const auto& c : go.Components())
+            if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->IsAlive() && m->IsActiveAndEnabled())
+                in.clip = Intersect(in.clip, screenRect);
         Transform& t = go.transform();
         for (int i = 0; i < t.ChildCount(); ++i) self(self, t.GetChild(i)->gameObject(), in);
     };

@@ -44,8 +44,8 @@ public:
     void Refresh();
     // The list of the last Refresh, bottom first. Pointers stay valid until the frame ends.
     const std::vector<Element>& Elements() const { return _elements; }
-    // The active root canvases in draw order.
-    std::vector<Canvas*> RootCanvases() const;
+    // The active root canvases in draw order (a list kept by the system, valid until the next call).
+    const std::vector<Canvas*>& RootCanvases();
 
     void Draw(Renderer2D& renderer);
 
@@ -54,6 +54,7 @@ private:
 
     Scene& _scene;
     std::vector<Element> _elements;
+    std::vector<Canvas*> _canvases, _roots;
     uint64_t _overlay = 0;
 };
 

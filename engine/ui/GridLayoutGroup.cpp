@@ -9,7 +9,7 @@ namespace lh {
 void GridLayoutGroup::Apply() {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     int n = static_cast<int>(children.size());
     Vec2 pad{padding.left + padding.right, padding.top + padding.bottom};
     int count = std::max(1, constraintCount);

@@ -7,7 +7,7 @@ namespace lh {
 void HorizontalLayoutGroup::Apply() {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     std::vector<Vec2> sizes;
     float total = 0;
     for (RectTransform* c : children) {

@@ -9,12 +9,14 @@ void LayoutGroup::LayoutSubtree(GameObject& root) {
     if (!root.ActiveInHierarchy()) return;
     Transform& t = root.transform();
     for (int i = 0; i < t.ChildCount(); ++i) LayoutSubtree(t.GetChild(i)->gameObject());
-    for (LayoutGroup* g : root.GetComponents<LayoutGroup>())
-        if (g->IsActiveAndEnabled()) g->Apply();
+    for (const auto& c : root.Components())
+        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled())
+            g->Apply();
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children() {
+    std::vector<RectTransform*>& out = _children;
+    out.clear();
     const Transform& t = transform();
     for (int i = 0; i < t.ChildCount(); ++i) {
         GameObject& child = t.GetChild(i)->gameObject();

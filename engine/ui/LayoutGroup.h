@@ -32,10 +32,14 @@ public:
 
 protected:
     // The RectTransforms of the active children, in order.
-    std::vector<RectTransform*> Children() const;
+    const std::vector<RectTransform*>& Children();
     // Anchors the child to the parent's top-left corner and puts its top-left corner at
     // (x right, y down) from there, with the given size.
     static void Place(RectTransform& child, float x, float y, Vec2 size);
+
+private:
+    // Kept so laying out every frame allocates nothing.
+    std::vector<RectTransform*> _children;
 };
 
 }  // namespace lh

@@ -1,12 +1,29 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace lh {
 
+void Selectable::RefreshCache() const {
+    const uint64_t structure = scene().StructureChanges();
+    if (structure == _cachedStructure) return;
+    _cachedStructure = structure;
+    _groups.clear();
+    for (const Transform* t = &transform(); t; t = t->Parent())
+        for (const auto& c : t->gameObject().Components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->IsAlive()) _groups.push_back(g);
+    _ownGraphic = GetComponent<Graphic>();
+}
+
+// The same answer as CanvasGroup::AllowsInteraction, from the cached groups.
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::AllowsInteraction(gameObject());
+    if (!interactable) return false;
+    RefreshCache();
+    for (const CanvasGroup* g : _groups)
+        if (g->IsActiveAndEnabled() && !g->interactable) return false;
+    return true;
 }
 
 void Selectable::OnDisable() {
@@ -27,7 +44,8 @@ void Selectable::OnPointerUp(const PointerEventData& data) {
 }
 
 void Selectable::LateUpdate() {
-    Graphic* g = targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>();
+    RefreshCache();
+    Graphic* g = targetGraphic ? targetGraphic.Get() : _ownGraphic;
     if (!g) return;
     bool on = IsInteractable();
     if (!on) _pressed = false;

@@ -2,6 +2,9 @@
 // Base of the pressable widgets (Button, Toggle): the interactable flag, the pressed state
 // and a colour tint on the target graphic for the normal, pressed and disabled states.
 // A widget is interactable when its own flag is on and no CanvasGroup above turns it off.
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/IPointerUpHandler.h"
 
 namespace lh {
+
+class CanvasGroup;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -38,7 +43,14 @@ protected:
     virtual void Released(const PointerEventData&) {}
 
 private:
+    // Finds the canvas groups above and the object's own graphic again after components were
+    // added or destroyed or objects re-parented anywhere in the scene; kept otherwise.
+    void RefreshCache() const;
+
     bool _pressed = false;
+    mutable uint64_t _cachedStructure = ~uint64_t{0};
+    mutable std::vector<const CanvasGroup*> _groups;
+    mutable Graphic* _ownGraphic = nullptr;
 };
 
 }  // namespace lh

@@ -38,13 +38,14 @@ void LevelDoneTimer::SetFill(float amount) {
     if (!image) return;
     constexpr int kSegments = 32;
     const int steps = std::max(1, static_cast<int>(std::ceil(amount * kSegments)));
-    std::vector<Vec2> points{{0, 0}};
+    // The sprite's own list is refilled: the pie changes every frame and allocates nothing.
+    std::vector<Vec2>& points = image->points;
+    points.assign(1, {0, 0});
     for (int i = 0; i <= steps; ++i) {
         const float angle = kPi / 2 + 2 * kPi * amount * (static_cast<float>(i) / steps);
         points.push_back({_radius * std::cos(angle), _radius * std::sin(angle)});
     }
     image->shape = SpriteShape::Polygon;
-    image->points = std::move(points);
 }
 
 void LevelDoneTimer::ReadTemplate(const FieldReader& f) {

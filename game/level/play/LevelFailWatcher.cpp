@@ -129,9 +129,8 @@ bool LevelFailWatcher::InPit(const Rigidbody2D& cargo, const Rigidbody2D& truck,
 }
 
 bool LevelFailWatcher::TouchesTruck(const Rigidbody2D& cargo, const Rigidbody2D& truck) const {
-    std::vector<Collider2D*> contacts;
-    scene().System<PhysicsWorld>().GetContacts(&cargo, contacts);
-    for (const Collider2D* c : contacts)
+    scene().System<PhysicsWorld>().GetContacts(&cargo, _contacts);
+    for (const Collider2D* c : _contacts)
         if (c->transform().IsChildOf(truck.transform())) return true;
     return false;
 }
@@ -146,7 +145,7 @@ void LevelFailWatcher::CountStill(const Rigidbody2D* body, float dt, float& seco
 void LevelFailWatcher::StopFarBodies() {
     const float bottom = _bounds.y - FarMargin, left = _bounds.x - FarMargin;
     const float right = _bounds.x + _bounds.w + FarMargin;
-    for (Rigidbody2D* body : scene().FindObjectsOfType<Rigidbody2D>()) {
+    for (Rigidbody2D* body : scene().System<PhysicsWorld>().Bodies()) {
         if (!body->Simulated() || body->BodyType() != RigidbodyType2D::Dynamic) continue;
         // Bodies thrown upwards come down again.
         const Vec2 p = body->Position();

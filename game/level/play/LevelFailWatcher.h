@@ -20,6 +20,8 @@
 //
 // Bodies far outside the level (FarMargin beyond its area, looked for every FarScanSeconds)
 // leave the simulation, so a truck that left the level does not fall for ever.
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
@@ -28,6 +30,7 @@
 
 namespace lh {
 
+class Collider2D;
 class GameController;
 class PlayLevel;
 class Rigidbody2D;
@@ -82,6 +85,8 @@ private:
     float _truckStill = 0;
     float _cargoStill = 0;
     float _farScanIn = 0;
+    // Kept between checks so the watch allocates nothing while the level plays.
+    mutable std::vector<Collider2D*> _contacts;
 };
 
 }  // namespace lh

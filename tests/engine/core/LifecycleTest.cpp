@@ -145,10 +145,68 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdatesAndStartWaitsForEnable) {
     EXPECT_EQ(log[1], "a:Start");
 }
 
+// Start goes by the order components were added, whatever order they were enabled in; a
+// component disabled again before its turn starts once it is enabled for good.
+TEST(Lifecycle, StartsComeInCreationOrderOnceEnabled) {
+    std::vector<std::string> log;
+    TestHarness h(0.02f);
+    GameObject* a = h.scene().CreateGameObject("a");
+    GameObject* b = h.scene().CreateGameObject("b");
+    GameObject* c = h.scene().CreateGameObject("c");
+    for (GameObject* go : {a, b, c}) go->SetActive(false);
+    a->AddComponent<Recorder>(log, "a");
+    b->AddComponent<Recorder>(log, "b");
+    auto* late = c->AddComponent<Recorder>(log, "c");
+    h.Advance(2);
+    EXPECT_TRUE(log.empty());
+    c->SetActive(true);
+    b->SetActive(true);
+    a->SetActive(true);
+    late->SetEnabled(false);
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "b:Start", "a:FixedUpdate", "b:FixedUpdate",
+                                             "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+    late->SetEnabled(true);
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"c:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate",
+                                             "a:Update", "b:Update", "c:Update", "a:LateUpdate",
+                                             "b:LateUpdate", "c:LateUpdate"}));
+}
+
+// Components that override no phase leave the frame's lists; the others keep their places
+// around them, frame after frame, and one added during Update joins from the next frame on.
+TEST(Lifecycle, PhasesKeepCreationOrderAroundPlainComponents) {
+    std::vector<std::string> log;
+    TestHarness h(0.02f);
+    h.scene().CreateGameObject("plain1")->AddComponent<Component>();
+    auto* a = h.scene().CreateGameObject("a")->AddComponent<Recorder>(log, "a");
+    h.scene().CreateGameObject("plain2")->AddComponent<Component>();
+    h.scene().CreateGameObject("b")->AddComponent<Recorder>(log, "b");
+    h.Advance(3);
+    bool added = false;
+    a->onUpdate = [&](Recorder& self) {
+        if (added) return;
+        added = true;
+        self.scene().CreateGameObject("c")->AddComponent<Recorder>(log, "c");
+    };
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "c:Awake",
+                                             "c:OnEnable", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"c:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate",
+                                             "a:Update", "b:Update", "c:Update", "a:LateUpdate",
+                                             "b:LateUpdate", "c:LateUpdate"}));
+}
+
 TEST(Lifecycle, SceneUnloadDestroysEverything) {
     std::vector<std::string> log;
     TestHarness h;
-    h.engine().scenes().Register("A", [&](Scene& s) { s.CreateGameObject("a")->AddComponent<Recorder>(log, "a"); });
+    h.engine().scenes().Register(
+        "A", [&](Scene& s) { s.CreateGameObject("a")->AddComponent<Recorder>(log, "a"); });
     h.engine().scenes().Register("B", [](Scene&) {});
     std::vector<std::string> loaded;
     h.engine().scenes().SceneLoaded.Add([&](const std::string& n) { loaded.push_back(n); });

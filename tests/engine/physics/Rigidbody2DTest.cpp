@@ -238,6 +238,38 @@ TEST(Rigidbody2DTest, RescalingAndReparentingRebuildColliders) {
     EXPECT_NEAR(hit.point.x, 6.5f, 1e-3f);
 }
 
+// Bodies re-sync only when some transform changed, so what a step itself moves must not hide
+// a change: a static body below a moving one follows it, and a collider moved by code after
+// quiet steps is found where it was put.
+TEST(Rigidbody2DTest, BodiesFollowTheirTransformsAfterQuietSteps) {
+    Engine e;
+    Scene& s = e.scene();
+    PhysicsWorld& world = s.System<PhysicsWorld>();
+    GameObject* cart = MakeObject(s, "Cart", {0, 0}, RigidbodyType2D::Kinematic);
+    GameObject* post = MakeObject(s, "Post", {0, 3}, RigidbodyType2D::Static);
+    post->transform().SetParent(&cart->transform());
+    Collider2D* postBox = AddBox(post, {0.5f, 0.5f});
+    cart->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+    Step(e, 50);
+    RaycastHit2D hit;
+    ASSERT_TRUE(world.Raycast({-10, 3}, {1, 0}, 30, hit));
+    EXPECT_EQ(hit.collider, postBox);
+    // It follows at the next step's sync: one step (0.02) behind the cart.
+    EXPECT_NEAR(hit.point.x, 0.73f, 1e-3f);
+
+    cart->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    Collider2D* wall = AddBox(MakeObject(s, "Wall", {0, -5}, std::nullopt), {1, 1});
+    Step(e, 10);
+    wall->transform().SetPosition({5, -5, 0});
+    Step(e, 1);
+    ASSERT_TRUE(world.Raycast({10, -5}, {-1, 0}, 20, hit));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.point.x, 5.5f, 1e-4f);
+    wall->gameObject().SetLayer(3);
+    Step(e, 1);
+    EXPECT_TRUE(world.Raycast({10, -5}, {-1, 0}, 20, hit, 1u << 3));
+}
+
 TEST(Rigidbody2DTest, DisablingAColliderRemovesItsFixtures) {
     Engine e;
     Scene& s = e.scene();

@@ -53,6 +53,29 @@ TEST_F(Renderer2DTest, ClipLimitsDrawingAndPopsBack) {
     EXPECT_TRUE(SameColor(r->ReadPixel(100, 70), kWhite));
 }
 
+// Geometry waits to be drawn in batches of one blend mode: what is drawn later still lands on
+// top, across blend modes, a clip and a texture drawn in between.
+TEST_F(Renderer2DTest, BatchedGeometryKeepsTheDrawingOrder) {
+    r->FillRect({0, 0, 40, 40}, Color::Hex(0xFF0000));
+    r->FillRect({0, 0, 20, 20}, Color::Rgba(0, 0, 255, 128));
+    r->FillRect({0, 0, 10, 10}, Color::White());
+    r->PushClip({60, 0, 20, 20});
+    r->FillRect({50, 0, 40, 40}, Color::Hex(0xFF0000));
+    r->PopClip();
+    const Texture white = Texture::FromPixels(1, 1, {255, 255, 255, 255});
+    r->DrawTexture(white, {100, 0, 10, 10});
+    r->FillRect({105, 0, 10, 10}, Color::Hex(0xFF0000));
+    EXPECT_TRUE(SameColor(r->ReadPixel(5, 5), kWhite));
+    const uint32_t blended = r->ReadPixel(15, 15);
+    EXPECT_GT(blended & 0xFF00, 0x4000u);  // blue over the red
+    EXPECT_GT(blended >> 24, 0x40u);       // red under the blue
+    EXPECT_TRUE(SameColor(r->ReadPixel(30, 30), kRed));
+    EXPECT_TRUE(SameColor(r->ReadPixel(55, 5), kBlack));  // outside the clip
+    EXPECT_TRUE(SameColor(r->ReadPixel(65, 5), kRed));
+    EXPECT_TRUE(SameColor(r->ReadPixel(102, 5), kWhite));
+    EXPECT_TRUE(SameColor(r->ReadPixel(107, 5), kRed));  // over the texture
+}
+
 TEST_F(Renderer2DTest, ConcavePolygonLeavesItsNotchEmpty) {
     // An L: the upper right quarter of the square is outside.
     r->FillPolygon({{10, 10}, {50, 10}, {50, 30}, {30, 30}, {30, 50}, {10, 50}}, Color::White());

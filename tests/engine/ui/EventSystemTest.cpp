@@ -278,5 +278,39 @@ TEST(Button, TintFollowsPressedAndDisabledStates) {
     EXPECT_EQ(g->Tint(), b->colors.disabled);
 }
 
+// The button keeps what it knows of the groups above it between frames; every change that
+// matters is seen: a group added later, its flag turned, the button moved under another group,
+// the group destroyed. The tint shows the state each frame.
+TEST(Selectable, InteractableFollowsTheGroupsAbove) {
+    UiTestScene ui;
+    GameObject* open = &ui.Rect("Open", {0, 0, 300, 300})->gameObject();
+    GameObject* locked = &ui.Rect("Locked", {400, 0, 300, 300})->gameObject();
+    locked->AddComponent<CanvasGroup>()->interactable = false;
+    Button* button = MakeButton(ui, "Button", {50, 50, 100, 100}, open);
+    Image* image = button->GetComponent<Image>();
+    auto frame = [&] { ui.Idle(1); };
+    frame();
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(image->Tint(), button->colors.normal);
+
+    CanvasGroup* group = open->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    frame();
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(image->Tint(), button->colors.disabled);
+    group->interactable = true;
+    EXPECT_TRUE(button->IsInteractable());
+
+    button->transform().SetParent(&locked->transform());
+    EXPECT_FALSE(button->IsInteractable());
+    locked->GetComponent<CanvasGroup>()->SetEnabled(false);
+    EXPECT_TRUE(button->IsInteractable());
+    locked->GetComponent<CanvasGroup>()->SetEnabled(true);
+    ui.scene().Destroy(locked->GetComponent<CanvasGroup>());
+    frame();
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(image->Tint(), button->colors.normal);
+}
+
 }  // namespace
 }  // namespace lh

@@ -77,7 +77,9 @@ TEST_P(BuyItemConfirm, BuysOnlyWhatTheCoinsCoverWhileTheGarageIsIdle) {
     controller->Confirm(PartType::Wheel, "WheelType2", 300);
     EXPECT_EQ(model->InventoryModel->IsOwned("WheelType2"), GetParam().bought);
     EXPECT_EQ(model->Coins.Value(), GetParam().bought ? GetParam().coins - 300 : GetParam().coins);
-    if (!GetParam().bought) EXPECT_EQ(store.saves.size(), before);
+    if (!GetParam().bought) {
+        EXPECT_EQ(store.saves.size(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, BuyItemConfirm,
