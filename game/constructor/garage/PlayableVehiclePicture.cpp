@@ -26,7 +26,7 @@ namespace {
 constexpr Vec3 kStudio{-1000, 1000, 0};
 // The photograph's width in pixels; its height follows the picture's rectangle.
 constexpr int kPictureWidth = 640;
-// Room left and right of the widest vehicle and above the tallest, in parts of the picture.
+// Room around the vehicle (the wheels stay on the bottom edge), in parts of the picture.
 constexpr float kMargin = 0.03f;
 }  // namespace
 
