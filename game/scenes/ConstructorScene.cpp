@@ -9,8 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -441,16 +439,8 @@ void ConstructorScene::Build(Scene& scene, DiContainer* app) {
     dialogs->SetDialogList({buyItem, buyBlueprint, deleteBlueprint});
 
     // The blueprint pictures: a camera on the truck, drawing only when a picture is taken.
-    GameObject* shotObject = scene.CreateGameObject("BlueprintCamera");
-    shotObject->transform().SetPosition({kTruckPosition.x, kTruckPosition.y - 0.55f, -10});
-    auto* shotCamera = shotObject->AddComponent<Camera>();
-    shotCamera->orthographicSize = 1.8f;
-    shotCamera->backgroundColor = Color::Hex(0xF4F7FA);
-    shotCamera->targetTexture = std::make_shared<RenderTexture>(240, 160);
-    shotCamera->depth = -50;
-    shotObject->SetActive(false);
-    auto* screenshot = scene.CreateGameObject("CameraScreenshot")->AddComponent<CameraScreenshot>();
-    screenshot->SetCamera(shotCamera);
+    CameraScreenshot* screenshot = CameraScreenshot::Create(
+        scene, {kTruckPosition.x, kTruckPosition.y - 0.55f, -10}, 1.8f, Color::Hex(0xF4F7FA), 240, 160);
 
     GameObject* garageObject = scene.CreateGameObject("GarageController");
     garageObject->transform().SetPosition(kTruckPosition);

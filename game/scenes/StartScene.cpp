@@ -18,6 +18,8 @@
 #include "game/ads/PrivacyOptionsButton.h"
 #include "game/level/play/AskDialog.h"
 #include "game/base/ISceneLoader.h"
+#include "game/constructor/VehiclePartsFactorySettings.h"
+#include "game/constructor/garage/PlayableVehiclePicture.h"
 #include "game/base/SceneNames.h"
 #include "game/navigation/AnimatedToggle.h"
 #include "game/navigation/ControllersInstallers.h"
@@ -32,6 +34,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
 #include "game/navigation/SettingsDialogView.h"
+#include "game/progress/PlayerGameModel.h"
 #include "game/services/KeyBindings.h"
 #include "game/services/ConstructorDialogs.h"
 #include "game/services/GameText.h"
@@ -54,8 +57,10 @@ Image* Shape(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec
     return image;
 }
 
-// Hills, clouds, the ground and a truck with its cargo: the flat picture behind the menu.
-void BuildLandscape(Scene& scene, Transform& canvas) {
+// Hills, clouds, the ground and the player's truck: the flat picture behind the menu. The
+// truck is the photograph of the vehicle the levels play with, once it is taken; until then,
+// and where nothing can draw, a truck drawn with its cargo.
+void BuildLandscape(Scene& scene, Transform& canvas, DiContainer* app) {
     const Widgets kit(scene);
     RectTransform* land = kit.AddStretched("Landscape", canvas);
     Transform& t = land->transform();
@@ -69,7 +74,8 @@ void BuildLandscape(Scene& scene, Transform& canvas) {
 
     RectTransform* truck = kit.AddRect("Truck", t, {0, 0}, {60, 196}, {420, 210});
     truck->transform().SetLocalScale({0.75f, 0.75f, 1});
-    Transform& tt = truck->transform();
+    RectTransform* drawn = kit.AddStretched("Drawn", truck->transform());
+    Transform& tt = drawn->transform();
     Image* body = Shape(scene, "Body", tt, {0, 0}, {0, 46}, {420, 70}, kTruck, ImageShape::RoundedRect, 16);
     body->outlineWidth = 5;
     body->outlineColor = kit.style.ink;
@@ -87,6 +93,13 @@ void BuildLandscape(Scene& scene, Transform& canvas) {
         Shape(scene, "Wheel", tt, {0, 0}, {x, 0}, {90, 90}, kit.style.ink, ImageShape::Circle);
         Shape(scene, "Hub", tt, {0, 0}, {x + 27, 27}, {36, 36}, kit.style.muted, ImageShape::Circle);
     }
+    RectTransform* photo = kit.AddStretched("Picture", truck->transform());
+    Image* picture = kit.AddImage(photo, Color::White(), ImageShape::Rect);
+    picture->raycastTarget = false;
+    photo->gameObject().SetActive(false);
+    truck->gameObject().AddComponent<PlayableVehiclePicture>()->Construct(
+        app ? app->TryResolve<VehiclePartsFactorySettings>() : nullptr,
+        app ? app->TryResolve<PlayerGameModel>() : nullptr, *picture, drawn->gameObject());
 }
 
 // A row of the settings dialog: the label and a sliding switch.
@@ -303,7 +316,7 @@ void StartScene::Build(Scene& scene, DiContainer* app, bool developer) {
     const Widgets kit(scene);
     scene.BeginBatch();
     Transform& canvas = kit.CreateCanvas(kit.style.sky);
-    BuildLandscape(scene, canvas);
+    BuildLandscape(scene, canvas, app);
 
     // Below the coins and stars badges in the corner, even on a 4:3 screen.
     RectTransform* shadow = kit.AddRect("TitleShadow", canvas, {0.5f, 1}, {7, -157}, {900, 140});

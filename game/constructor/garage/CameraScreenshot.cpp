@@ -9,6 +9,21 @@
 
 namespace lh {
 
+CameraScreenshot* CameraScreenshot::Create(Scene& scene, Vec3 position, float orthographicSize,
+                                           Color background, int width, int height) {
+    GameObject* shotObject = scene.CreateGameObject("ScreenshotCamera");
+    shotObject->transform().SetPosition(position);
+    auto* camera = shotObject->AddComponent<Camera>();
+    camera->orthographicSize = orthographicSize;
+    camera->backgroundColor = background;
+    camera->targetTexture = std::make_shared<RenderTexture>(width, height);
+    camera->depth = -50;
+    shotObject->SetActive(false);
+    auto* screenshot = scene.CreateGameObject("CameraScreenshot")->AddComponent<CameraScreenshot>();
+    screenshot->SetCamera(camera);
+    return screenshot;
+}
+
 Task<std::shared_ptr<IconModel>> CameraScreenshot::TakeScreenshot() {
     if (!_takeScreenShot) _completion = {};
     _takeScreenShot = true;

@@ -3,6 +3,7 @@
 // into its own target after the frame's updates, and the pixels are kept as a PNG.
 #include <memory>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -11,8 +12,15 @@
 
 namespace lh {
 
+class Scene;
+
 class CameraScreenshot : public Component {
 public:
+    // A camera at `position` seeing `orthographicSize` world units above and below its middle,
+    // drawing on `background` into a target of that size in pixels (inactive until a picture is
+    // taken), and the component taking its pictures.
+    static CameraScreenshot* Create(Scene& scene, Vec3 position, float orthographicSize, Color background,
+                                    int width, int height);
     // The camera must have a target texture.
     void SetCamera(Camera* camera) { _camera = camera; }
     // The picture, taken after this frame's updates. Without a renderer (headless) the picture

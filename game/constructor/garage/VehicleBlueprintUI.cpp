@@ -1,12 +1,12 @@
 #include "game/constructor/garage/VehicleBlueprintUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/constructor/VehicleGarageModel.h"
 #include "game/constructor/garage/ContentItemSensor.h"
+#include "game/constructor/garage/IconPicture.h"
 
 namespace lh {
 
@@ -35,13 +35,7 @@ void VehicleBlueprintUI::Init(int index, const VehicleGarageModel& vehicleModel,
     _index = index;
     if (Text* name = _parts.name.Get()) name->text = vehicleModel.VehicleName;
     if (Button* button = _parts.deleteButton.Get()) button->gameObject().SetActive(canDelete);
-    Image* icon = _parts.icon.Get();
-    if (!icon || !vehicleModel.Icon || vehicleModel.Icon->Data.empty()) return;
-    const Texture picture = DecodePng(vehicleModel.Icon->Data);
-    if (picture.Empty()) return;
-    icon->sprite = picture;
-    icon->preserveAspect = true;
-    icon->color = Color::White();
+    if (Image* icon = _parts.icon.Get()) ShowIcon(*icon, vehicleModel.Icon.get());
 }
 
 void VehicleBlueprintUI::Select(bool selected) {

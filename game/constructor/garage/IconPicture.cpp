@@ -1,0 +1,19 @@
+#include "game/constructor/garage/IconPicture.h"
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "game/constructor/IconModel.h"
+
+namespace lh {
+
+bool ShowIcon(Image& image, const IconModel* icon) {
+    if (!icon || icon->Data.empty()) return false;
+    const Texture picture = DecodePng(icon->Data);
+    if (picture.Empty()) return false;
+    image.sprite = picture;
+    image.preserveAspect = true;
+    image.color = Color::White();
+    return true;
+}
+
+}  // namespace lh
