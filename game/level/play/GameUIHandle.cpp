@@ -42,8 +42,9 @@ void GameUIHandle::Update() {
                  {Key::Up, PadButton::DpadUp, PadButton::StickUp, DurectionTruck::up},
                  {Key::Down, PadButton::DpadDown, PadButton::StickDown, DurectionTruck::down}};
     // In play the controller's left and right drive; over a dialog or the win dialog they move
-    // the focus (PadNavigation), so they are taken only here. The space craft's joystick reads
-    // the stick itself; in space each press of an arrow gives the craft one push.
+    // the focus (PadNavigation), so they are taken only here. In space the joystick
+    // (SpaceControll) reads the left stick and the d-pad itself; each press of an arrow key gives
+    // the craft one push.
     const GameObject* joystick = JoystickInput();
     const bool padDrives = !dialogOpen && !WinShown() && !(joystick && joystick->ActiveSelf());
     const bool space = _playerGameModel && _playerGameModel->CurrentWorld() == LevelsWorlds::space;

@@ -6,7 +6,7 @@
 // R restarts (replays after a win), Escape goes home, Return plays the next level after a win
 // (not while the win dialog's double-coins ad shows), Pause opens the level menu; while a dialog
 // is open it answers the keys instead. A game controller's d-pad or left stick drives like the
-// arrows (B is Escape, Start is Pause).
+// arrows; in space they hold the joystick instead (SpaceControll). B is Escape, Start is Pause.
 #include <functional>
 #include <string>
 #include <string_view>

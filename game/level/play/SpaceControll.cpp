@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/base/EventManager.h"
 #include "game/base/EventNames.h"
+#include "game/services/ConstructorDialogBase.h"
 
 namespace lh {
 
@@ -54,26 +55,48 @@ bool SpaceControll::TakeRestPosition() {
 
 void SpaceControll::Update() {
     if (lockInput) return;
-    const Input& in = input();
+    Input& in = input();
+    const Vec2 push = PadPush(in, ConstructorDialogBase::TopOpen(scene()) != nullptr);
     if (!touchMode) {
         // A knob on the screen stays where the window puts it: its world point follows.
         if (GetComponent<RectTransform>()) TakeRestPosition();
-        if (in.GetMouseButtonDown(0) && GrabTest(in.MousePosition())) {
-            byTouch = false;
-        } else if (in.TouchCount() > 0 && GrabTest(in.GetTouch(0).position)) {
-            byTouch = true;
-        } else {
-            return;
-        }
+        const bool byMouse = in.GetMouseButtonDown(0) && GrabTest(in.MousePosition());
+        byTouch = !byMouse && in.TouchCount() > 0 && GrabTest(in.GetTouch(0).position);
+        byPad = !byMouse && !byTouch && push != Vec2{};
+        if (!byMouse && !byTouch && !byPad) return;
+        // The pad holds the knob at its rest point.
+        if (byPad) touchPosition = _buttonPosition;
         touchMode = true;
         TouchStart();
         return;
     }
-    KnobMove(in.MousePosition());
+    if (byPad) {
+        controlValue = SteerOf(push * maxButtonShift, maxButtonShift);
+        PlaceKnob();
+    } else {
+        KnobMove(in.MousePosition());
+    }
     EventManager::SetEvent(EventNames::eOnSpaceControllUpdate, controlValue);
-    if (byTouch && in.TouchCount() == 0) touchMode = false;
-    if (in.GetMouseButtonUp(0) && !byTouch) touchMode = false;
+    touchMode = StillHeld(in, push);
     if (!touchMode) TouchStop();
+}
+
+Vec2 SpaceControll::PadPush(Input& in, bool dialogOpen) {
+    if (dialogOpen) return {};
+    for (PadButton b :
+         {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight,
+          PadButton::StickUp, PadButton::StickDown, PadButton::StickLeft, PadButton::StickRight})
+        in.TakePadButtonDown(b);
+    const auto held = [&](PadButton b) { return in.GetPadButton(b) ? 1.0f : 0.0f; };
+    const Vec2 dpad{held(PadButton::DpadRight) - held(PadButton::DpadLeft),
+                    held(PadButton::DpadUp) - held(PadButton::DpadDown)};
+    return dpad != Vec2{} ? dpad.Normalized() : in.GetPadStick(PadStick::Left);
+}
+
+bool SpaceControll::StillHeld(const Input& in, Vec2 push) const {
+    if (byPad) return push != Vec2{};
+    if (byTouch) return in.TouchCount() > 0;
+    return !in.GetMouseButtonUp(0);
 }
 
 bool SpaceControll::ToWorld(Vec2 screen, Vec2& world) const {

@@ -6,6 +6,12 @@
 // on with the same steering, otherwise the delay ends with the stop event. Strokes and hint
 // panels lock it; the end of the level re-centres and locks it.
 //
+// A game controller holds it a third way: while the knob is free, the left stick leaving zero
+// (or a d-pad direction, a full-length push) grabs it at its rest point, the push times
+// maxButtonShift is the pull, and the stick back at zero lets go. The pad reads nothing while a
+// dialog is open (the d-pad moves its focus then). Whatever grabbed the knob (mouse, finger or
+// pad) holds it until it lets go; the others are not read meanwhile.
+//
 // The knob may be a scene object (it moves in world units) or a screen object of the level's
 // canvas (its rest position is the world point under its centre, taken again while it is not
 // held so that it follows the window, and it is placed by the same offset converted to the
@@ -21,6 +27,7 @@
 namespace lh {
 
 class FieldReader;
+class Input;
 
 class SpaceControll : public Singleton<SpaceControll> {
 public:
@@ -34,6 +41,8 @@ public:
     float delayStopTime = 1;
     bool touchMode = false;
     bool byTouch = false;
+    // Held by a game controller rather than the mouse or a finger.
+    bool byPad = false;
     bool lockInput = false;
     bool inDelayMode = false;
     Ref<GameObject> arrowsView;
@@ -57,6 +66,11 @@ private:
     // The rest position: the object's world point, or the one under a screen knob's centre.
     bool TakeRestPosition();
     bool GrabTest(Vec2 screen);
+    // The controller's push: the d-pad's direction at full length, else the left stick; zero
+    // while a dialog is open. Takes the direction presses so they move no focus in play.
+    static Vec2 PadPush(Input& in, bool dialogOpen);
+    // Whether what grabbed the knob still holds it this frame.
+    bool StillHeld(const Input& in, Vec2 push) const;
     void KnobMove(Vec2 screen);
     void TouchStart();
     void TouchStop();

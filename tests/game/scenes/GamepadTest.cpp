@@ -2,6 +2,7 @@
 // the start of every frame, as the window's loop reads a real one.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -19,8 +20,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ads/LocalConsentSdk.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventNames.h"
 #include "game/level/play/GameUIHandle.h"
 #include "game/level/play/PauseDialog.h"
+#include "game/level/play/SpaceControll.h"
+#include "game/level/play/SpaceTruck.h"
 #include "game/level/play/Truck.h"
 #include "game/level/play/WinDialog.h"
 #include "game/progress/PlayerGameModel.h"
@@ -175,6 +180,86 @@ TEST_F(GamepadPlay, APadUnpluggedWhileDrivingStopsTheTruckAndANewOneDrives) {
     pad.SetButton(PadButton::DpadRight, false);
     harness.AdvanceSeconds(0.2f);
     EXPECT_EQ(torque(), 0);
+}
+
+// The joystick's start and stop events of a level, counted.
+struct JoystickEvents {
+    int starts = 0, stops = 0;
+    void OnStart(const std::any&) { ++starts; }
+    void OnStop(const std::any&) { ++stops; }
+    void Subscribe() {
+        EventManager::Subscribe(EventNames::eOnSpaceControllStart, {this, &JoystickEvents::OnStart});
+        EventManager::Subscribe(EventNames::eOnSpaceControllStop, {this, &JoystickEvents::OnStop});
+    }
+    void Unsubscribe() {
+        EventManager::Unsubscribe(EventNames::eOnSpaceControllStart, {this, &JoystickEvents::OnStart});
+        EventManager::Unsubscribe(EventNames::eOnSpaceControllStop, {this, &JoystickEvents::OnStop});
+    }
+};
+
+// In space the left stick holds the joystick: the craft flies the way the stick points, and
+// each time the stick is let go one stop comes a second later.
+TEST_F(GamepadPlay, InSpaceTheLeftStickSteersTheCraftTheWayItPoints) {
+    StartGame();
+    Model().SetCurrentWorld(LevelsWorlds::space);
+    Model().SetCurrentLevel(1);
+    Load(GameLevelScene::Name);
+    harness.AdvanceSeconds(0.5f);
+    JoystickEvents events;
+    events.Subscribe();
+    const auto craft = [&] { return SpaceTruck::instance(harness.scene())->transform().Position().xy(); };
+    const Vec2 pushes[] = {{1, 0.05f}, {-0.05f, 1}, {-0.7f, -0.7f}};
+    int pushed = 0;
+    for (Vec2 stick : pushes) {
+        const Vec2 from = craft();
+        pad.SetStick(PadStick::Left, stick);
+        harness.AdvanceSeconds(0.5f);
+        pad.SetStick(PadStick::Left, {});
+        harness.AdvanceSeconds(0.1f);
+        ++pushed;
+        const Vec2 moved = craft() - from;
+        EXPECT_GT(moved.Length(), 0.2f) << stick.x << ", " << stick.y;
+        EXPECT_GT(Vec2::Dot(moved.Normalized(), stick.Normalized()), 0.9f)
+            << "moved " << moved.x << ", " << moved.y << " for the stick at " << stick.x << ", " << stick.y;
+        EXPECT_EQ(events.starts, pushed);
+        harness.AdvanceSeconds(0.8f);
+        EXPECT_EQ(events.stops, pushed - 1) << "no stop before the release delay is over";
+        harness.AdvanceSeconds(0.2f);
+        EXPECT_EQ(events.stops, pushed) << "one stop a second after the release";
+        harness.AdvanceSeconds(1);
+    }
+    events.Unsubscribe();
+}
+
+// Over the level menu the d-pad walks the menu and leaves the craft alone; a stick held when
+// the menu opens lets go of the knob.
+TEST_F(GamepadPlay, InSpaceTheLevelMenuTakesTheDpadAndTheStickLetsGo) {
+    StartGame();
+    Model().SetCurrentWorld(LevelsWorlds::space);
+    Model().SetCurrentLevel(1);
+    Load(GameLevelScene::Name);
+    harness.AdvanceSeconds(0.5f);
+    const SpaceControll* stick = SpaceControll::instance(harness.scene());
+    pad.SetStick(PadStick::Left, {0, 1});
+    harness.AdvanceSeconds(0.2f);
+    ASSERT_TRUE(stick->byPad);
+    Tap(PadButton::Start);
+    ASSERT_TRUE(GameUIHandle::instance(harness.scene())->PauseDialog()->IsOpen());
+    EXPECT_FALSE(stick->touchMode) << "the menu's open: the stick lets go";
+    pad.SetStick(PadStick::Left, {});
+    Tap(PadButton::DpadDown);
+    EXPECT_EQ(FocusedName(), "Restart");
+    EXPECT_FALSE(stick->touchMode) << "the d-pad walks the menu, not the craft";
+    Tap(PadButton::DpadUp);
+    Tap(PadButton::A);
+    harness.AdvanceSeconds(0.1f);
+    pad.SetButton(PadButton::DpadRight, true);
+    harness.AdvanceSeconds(0.2f);
+    EXPECT_TRUE(stick->byPad) << "back in play the d-pad pushes the knob";
+    EXPECT_GT(stick->controlValue.x, 0.9f);
+    pad.SetButton(PadButton::DpadRight, false);
+    harness.AdvanceSeconds(0.1f);
+    EXPECT_FALSE(stick->touchMode);
 }
 
 // Start opens the level menu and stops the clock; A on its focused button, Start again and B

@@ -84,6 +84,10 @@ struct JoystickScene {
     void Release() {
         Frame([](Input& in) { in.FeedMouseButton(0, false); });
     }
+    // The controller's left stick tilted to `raw` (before its dead zone), held from this frame.
+    void Stick(Vec2 raw) {
+        Frame([raw](Input& in) { in.FeedPadStick(PadStick::Left, raw); });
+    }
     void Frames(int n) { harness.Advance(n); }
 
     TestHarness harness;
@@ -227,6 +231,132 @@ TEST(SpaceControll, StrokesAndHintPanelsLockItAndTheEndOfTheLevelRecentresAndLoc
     EXPECT_FALSE(s.arrows->ActiveSelf());
     const size_t updates = s.events.updates.size();
     s.Pull({0.6f, 0.3f});
+    EXPECT_EQ(s.events.updates.size(), updates);
+}
+
+// The left stick pushed by a player (raw tilt, before the controller's dead zone of 0.2) and
+// what the knob steers with: the dead-zoned push times the reach, through the same steering
+// as a finger's pull. The d-pad is a full-length push.
+TEST(SpaceControll, TheLeftStickOrTheDpadGrabsTheKnobAndSteersWithItsPushTimesTheReach) {
+    const struct {
+        Vec2 raw;
+        std::vector<PadButton> dpad;
+        float reach;
+        Vec2 steer;
+    } cases[] = {{{0.6f, 0}, {}, 1, {0.5f, 0}},
+                 {{0, -1}, {}, 1, {0, -1}},
+                 {{-0.6f, 0.8f}, {}, 1, {-0.6f, 0.8f}},
+                 {{0.6f, 0}, {}, 2, {1, 0}},
+                 {{0.25f, 0}, {}, 1, {0, 0}},
+                 {{}, {PadButton::DpadLeft}, 1, {-1, 0}},
+                 {{}, {PadButton::DpadUp, PadButton::DpadRight}, 1, {0.7071f, 0.7071f}},
+                 {{0.6f, 0}, {PadButton::DpadDown}, 1, {0, -1}}};
+    for (const auto& c : cases) {
+        JoystickScene s;
+        s.stick->maxButtonShift = c.reach;
+        s.Frame([&](Input& in) {
+            in.FeedPadStick(PadStick::Left, c.raw);
+            for (PadButton b : c.dpad) in.FeedPadButton(b, true);
+        });
+        ASSERT_TRUE(s.stick->touchMode) << c.raw.x << ", " << c.raw.y;
+        EXPECT_TRUE(s.stick->byPad);
+        EXPECT_EQ(s.events.starts.size(), 1u);
+        EXPECT_TRUE(s.arrows->ActiveSelf());
+        s.Frames(3);
+        ExpectNear(s.stick->controlValue, c.steer, "control value");
+        ASSERT_FALSE(s.events.updates.empty());
+        ExpectNear(s.events.updates.back(), c.steer, "update event");
+        ExpectNear(s.stick->transform().Position().xy(), JoystickScene::Rest + c.steer, "knob");
+    }
+}
+
+TEST(SpaceControll, TheStickBackAtZeroLetsGoAndASecondLaterRaisesOneStop) {
+    JoystickScene s;
+    s.Stick({0.9f, 0.1f});
+    s.Frames(30);
+    s.Stick({0.1f, 0.05f});  // inside the controller's dead zone: let go
+    const int releasedAt = s.harness.FrameNumber();
+    EXPECT_FALSE(s.stick->touchMode);
+    EXPECT_FALSE(s.arrows->ActiveSelf());
+    ExpectNear(s.stick->controlValue, {}, "no steering once let go");
+    ExpectNear(s.stick->transform().Position().xy(), JoystickScene::Rest, "knob back at rest");
+    ASSERT_FALSE(s.events.updates.empty());
+    ExpectNear(s.events.updates.back(), {}, "the last update is zero");
+    s.Frames(58);
+    EXPECT_TRUE(s.events.stops.empty());
+    s.Frames(5);
+    ASSERT_EQ(s.events.stops.size(), 1u);
+    EXPECT_NEAR((s.events.stops[0] - releasedAt) / 60.0f, s.stick->delayStopTime, 2.5f / 60);
+    s.Frames(120);
+    EXPECT_EQ(s.events.stops.size(), 1u);
+    EXPECT_EQ(s.events.starts.size(), 1u);
+}
+
+TEST(SpaceControll, AStickPushedAgainWithinTheReleaseDelayGoesOnWithoutAStartOrAStop) {
+    JoystickScene s;
+    s.Stick({0, 1});
+    s.Frames(20);
+    s.Stick({});
+    s.Frames(30);
+    s.Stick({-1, 0});
+    s.Frames(90);
+    EXPECT_EQ(s.events.starts.size(), 1u);
+    EXPECT_TRUE(s.events.stops.empty());
+    ExpectNear(s.stick->controlValue, {-1, 0}, "steers the new way");
+}
+
+// Whatever holds the knob keeps it until it lets go: the mouse pressed on the knob while the
+// stick holds it, or the stick pushed while the mouse holds it, changes nothing.
+TEST(SpaceControll, TheMouseAndThePadDoNotTakeTheKnobFromEachOther) {
+    {
+        JoystickScene s;
+        s.Stick({0.6f, 0});
+        s.Grab({0.5f, 0.5f});
+        s.Pull({0, 0.8f}, {0.5f, 0.5f});
+        EXPECT_TRUE(s.stick->byPad);
+        ExpectNear(s.stick->controlValue, {0.5f, 0}, "the stick steers on");
+        s.Release();
+        EXPECT_TRUE(s.stick->touchMode) << "the mouse let go of nothing";
+        s.Stick({});
+        EXPECT_FALSE(s.stick->touchMode);
+        EXPECT_EQ(s.events.starts.size(), 1u);
+    }
+    {
+        JoystickScene s;
+        s.Grab();
+        s.Pull({0, 0.4f});
+        s.Stick({-1, 0});
+        s.Frames(3);
+        EXPECT_FALSE(s.stick->byPad);
+        ExpectNear(s.stick->controlValue, {0, 0.4f}, "the mouse steers on");
+        s.Release();
+        EXPECT_FALSE(s.stick->touchMode) << "the mouse lets go";
+        EXPECT_TRUE(s.stick->inDelayMode);
+        s.Frames(1);
+        EXPECT_TRUE(s.stick->byPad) << "then the stick still pushed takes the free knob";
+        EXPECT_EQ(s.events.starts.size(), 1u) << "within the delay: no second start";
+        s.Frames(2);
+        ExpectNear(s.stick->controlValue, {-1, 0}, "and steers");
+    }
+}
+
+TEST(SpaceControll, AStrokeLocksItForThePadAndTheEndOfTheLevelStopsThePad) {
+    JoystickScene s;
+    EventManager::SetEvent(EventNames::eOnStartDraw);
+    s.Stick({0.8f, 0});
+    s.Frames(3);
+    EXPECT_FALSE(s.stick->touchMode) << "no grab while a stroke is drawn";
+    EXPECT_TRUE(s.events.updates.empty());
+    EventManager::SetEvent(EventNames::eOnstopDraw);
+    s.Frames(1);
+    EXPECT_TRUE(s.stick->byPad) << "the stick held grabs once the stroke is done";
+    s.Frames(2);
+    EventManager::SetEvent(EventNames::eEndTheGame);
+    const size_t updates = s.events.updates.size();
+    s.Stick({0, 1});
+    s.Frames(3);
+    ExpectNear(s.stick->controlValue, {}, "no steering after the end");
+    ExpectNear(s.stick->transform().Position().xy(), JoystickScene::Rest, "knob re-centred");
     EXPECT_EQ(s.events.updates.size(), updates);
 }
 
