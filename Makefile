@@ -6,6 +6,10 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 FUZZ_BUILD ?= build-fuzz
 # The fuzz targets, each as target:seed-corpus (a folder in tests/fuzz).
 FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_level:level_corpus fuzz_snapshot:snapshot_corpus
+# The short runs in `make test`: the targets over the save, assembly and snapshot readers.
+# fuzz_level builds the whole game instrumented and runs a few inputs a second, so it is fuzzed
+# by `make fuzz` only; its seeds replay in the tests like every target's.
+FUZZ_SMOKE_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_snapshot:snapshot_corpus
 
 .PHONY: deps configure build run package install uninstall test bench asan-test fuzz fuzz-build fuzz-smoke clean format hints
 
@@ -48,15 +52,15 @@ uninstall:
 test: build
 	@MAKE="$(MAKE)" scripts/run-tests $(BUILD) $(JOBS) $(FUZZ_BUILD)
 
-# A short libFuzzer run of every fuzz target when clang with libFuzzer is installed (the seed
-# replays in the tests above run either way): the build and libFuzzer's output go to
+# A short libFuzzer run of the smoke targets when clang with libFuzzer is installed (the seed
+# replays of every target run in the tests above either way): the build and libFuzzer's output go to
 # $(FUZZ_BUILD)/logs, one line per target comes out here.
 fuzz-smoke:
 	@mkdir -p $(FUZZ_BUILD)/logs
 	@if ! scripts/has-libfuzzer; then echo "fuzz: no clang with libFuzzer here; only the seed replays ran"; \
-	elif ! $(MAKE) --no-print-directory fuzz-build > $(FUZZ_BUILD)/logs/build.log 2>&1; then \
+	elif ! $(MAKE) --no-print-directory fuzz-build FUZZ_TARGETS="$(FUZZ_SMOKE_TARGETS)" > $(FUZZ_BUILD)/logs/build.log 2>&1; then \
 	  echo "fuzz: FAILED: the fuzz targets did not build (log: $(FUZZ_BUILD)/logs/build.log)"; exit 1; \
-	else scripts/fuzz-run $(FUZZ_BUILD) 10 $(FUZZ_TARGETS); fi
+	else scripts/fuzz-run $(FUZZ_BUILD) 10 $(FUZZ_SMOKE_TARGETS); fi
 
 # Every benchmark pair on a private Xvfb display, then each ratio against its goal in
 # bench/goals.txt and one line naming the goals missed.

@@ -15,7 +15,7 @@
 namespace lh {
 
 class DiContainer;
-class GameLevelsSettings;
+struct GameLevelsSettings;
 class LevelGift;
 class LevelProgressUI;
 class LevelsSettings;

@@ -64,8 +64,9 @@ KeyBindings KeyBindings::Load(const std::filesystem::path& dataDir) {
         return bindings;
     }
     for (const auto& [action, value] : json.items()) {
+        const std::string& actionName = action;
         auto it = std::find_if(bindings._bindings.begin(), bindings._bindings.end(),
-                               [&](const Binding& b) { return b.action == action; });
+                               [&actionName](const Binding& b) { return b.action == actionName; });
         if (it == bindings._bindings.end()) {
             Log::Warning(
                 Cat("Key bindings: unknown action '", action, "' in ", path.string(), " is skipped"));

@@ -54,7 +54,13 @@ void GameUIHandle::Update() {
             continue;
         }
         if (m.dir != DurectionTruck::left && m.dir != DurectionTruck::right) continue;
-        const bool padDown = padDrives && (in.TakePadButtonDown(m.dpad) | in.TakePadButtonDown(m.stick));
+        bool padDown = false;
+        if (padDrives) {
+            // Both are taken, so neither moves the focus later in the frame.
+            const bool dpad = in.TakePadButtonDown(m.dpad);
+            const bool stick = in.TakePadButtonDown(m.stick);
+            padDown = dpad || stick;
+        }
         if (in.GetKeyDown(m.key) || padDown) OnStartMoveButton(static_cast<int>(m.dir));
         if (in.GetKeyUp(m.key) || in.GetPadButtonUp(m.dpad) || in.GetPadButtonUp(m.stick))
             OnStopMoveButton(static_cast<int>(m.dir));
