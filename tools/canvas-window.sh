@@ -41,20 +41,26 @@ expect_color() {
     has_color "$@" || fail "$1 does not show #$4 at canvas ($2, $3): not the expected screen"
 }
 
-# Level 1's bridge across the gap, from world (-2.23, -4.125) to (2.23, -4.125), drawn slowly
-# in small steps so that every point arrives in its own frame.
-lh_draw_level1_bridge() {
-    xdotool mousemove --window "$WID" "$(wx "$(cx -2.23)")" "$(wy "$(cy -4.125)")" mousedown 1
+# A straight stroke from world point (X0, Y0) to (X1, Y1) drawn with the mouse in STEPS moves
+# (default 30), PAUSE seconds apart (default 0.04), so that every point arrives in its own frame.
+lh_draw_stroke() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 steps=${5:-30} pause=${6:-0.04} i x y
+    xdotool mousemove --window "$WID" "$(wx "$(cx "$x0")")" "$(wy "$(cy "$y0")")" mousedown 1
     sleep 0.1
-    local i x
-    for i in $(seq 1 30); do
-        x=$(awk -v i="$i" 'BEGIN { print -2.23 + 4.46 * i / 30 }')
-        xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -4.125)")"
-        sleep 0.04
+    for i in $(seq 1 "$steps"); do
+        x=$(awk -v a="$x0" -v b="$x1" -v i="$i" -v n="$steps" 'BEGIN { print a + (b - a) * i / n }')
+        y=$(awk -v a="$y0" -v b="$y1" -v i="$i" -v n="$steps" 'BEGIN { print a + (b - a) * i / n }')
+        xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy "$y")")"
+        sleep "$pause"
     done
     sleep 0.1
     xdotool mouseup 1
     sleep 0.5
+}
+
+# Level 1's bridge across the gap, from world (-2.23, -4.125) to (2.23, -4.125).
+lh_draw_level1_bridge() {
+    lh_draw_stroke -2.23 -4.125 2.23 -4.125
 }
 
 # The truck drives over the bridge while the left arrow is held (level 1's move towards the

@@ -80,17 +80,7 @@ expect_color level5 450 700 CDEBF7 # the level's sky
 
 # A ramp from the stone on the low ground up into the notch at the plateau's edge, drawn at about
 # 10 units a second, then the truck driven left down it.
-xdotool mousemove --window "$WID" "$(wx "$(cx -5.25)")" "$(wy "$(cy -3.75)")" mousedown 1
-sleep 0.1
-for i in $(seq 1 45); do
-    x=$(awk -v i="$i" 'BEGIN { print -5.25 + 6.85 * i / 45 }')
-    y=$(awk -v i="$i" 'BEGIN { print -3.75 + 2.75 * i / 45 }')
-    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy "$y")")"
-    sleep 0.017
-done
-sleep 0.1
-xdotool mouseup 1
-sleep 0.5
+lh_draw_stroke -5.25 -3.75 1.6 -1.0 45 0.017
 shot ramp
 xdotool windowfocus "$WID" 2>/dev/null
 xdotool keydown Left

@@ -37,19 +37,9 @@ open_game() {
     sleep 1.5
 }
 
-# A straight stroke between two world points at the same height, in small steps, one a frame.
+# A straight stroke between two world points at the same height.
 stroke() {
-    xdotool mousemove --window "$WID" "$(wx "$(cx "$1")")" "$(wy "$(cy "$3")")" mousedown 1
-    sleep 0.1
-    local i x
-    for i in $(seq 1 30); do
-        x=$(awk -v a="$1" -v b="$2" -v i="$i" 'BEGIN { print a + (b - a) * i / 30 }')
-        xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy "$3")")"
-        sleep 0.04
-    done
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.5
+    lh_draw_stroke "$1" "$3" "$2" "$3"
 }
 
 open_game

@@ -52,16 +52,8 @@ sleep 2
 shot underwater1
 # A bridge over the pit, its ends in the notches of the two lips, drawn slowly; the line
 # settles slowly under water before the truck drives left over it.
-xdotool mousemove --window "$WID" "$(wx "$(cx -2.15)")" "$(wy "$(cy -4.05)")" mousedown 1
-sleep 0.1
-for i in $(seq 1 30); do
-    x=$(awk -v i="$i" 'BEGIN { print -2.15 + 4.3 * i / 30 }')
-    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -4.05)")"
-    sleep 0.03
-done
-sleep 0.1
-xdotool mouseup 1
-sleep 0.8
+lh_draw_stroke -2.15 -4.05 2.15 -4.05 30 0.03
+sleep 0.3
 shot underwater-bridge
 xdotool windowfocus "$WID" 2>/dev/null
 xdotool keydown Left
@@ -89,16 +81,8 @@ sleep 2
 shot level1
 expect_color level1 "$(cx -12.5)" "$(cy 1.5)" 0B1033 # the space sky, away from the glow
 # The bridge between the pillars, from world (-3.6, -3.2) to (3.6, -3.2), drawn slowly.
-xdotool mousemove --window "$WID" "$(wx "$(cx -3.6)")" "$(wy "$(cy -3.2)")" mousedown 1
-sleep 0.1
-for i in $(seq 1 30); do
-    x=$(awk -v i="$i" 'BEGIN { print -3.6 + 7.2 * i / 30 }')
-    xdotool mousemove --window "$WID" "$(wx "$(cx "$x")")" "$(wy "$(cy -3.2)")"
-    sleep 0.04
-done
-sleep 0.1
-xdotool mouseup 1
-sleep 0.8
+lh_draw_stroke -3.6 -3.2 3.6 -3.2
+sleep 0.3
 shot bridge
 # The knob rests 200 canvas pixels from the right edge, 85 up; it is pulled up and right by
 # (0.8, 0.6) world units for 1.7 s, then let go.
