@@ -27,8 +27,13 @@ LevelProgressControllerUI::LevelProgressControllerUI(LevelProgressUI& strip, Pla
       _resources(resources) {}
 
 void LevelProgressControllerUI::Initialize() {
-    if (LevelProgressUI* strip = _strip.Get())
-        _activatedRoute = strip->OnActivated.Add([this] { UIActivated(); });
+    LevelProgressUI* strip = _strip.Get();
+    if (!strip) return;
+    _activatedRoute = strip->OnActivated.Add([this] { UIActivated(); });
+    // The gifts the strip will show after a win (and their pictures) are made with the level,
+    // so the win dialog opens without reading and decoding pictures in that frame.
+    const size_t icons = strip->LevelProgressIconsUI().size();
+    for (size_t i = 0; i < icons; ++i) SceneGift(_playerGameModel.CurrentLevel + static_cast<int>(i));
 }
 
 void LevelProgressControllerUI::Dispose() {

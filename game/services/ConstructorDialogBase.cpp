@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PadNavigation.h"
+#include "game/services/OpenDialogs.h"
 #include "game/services/SoundManager.h"
 
 namespace lh {
@@ -34,7 +35,7 @@ void ConstructorDialogBase::Awake() {
 void ConstructorDialogBase::Show(const DialogArgs&, DialogCallback closeResult) {
     gameObject().SetActive(true);
     _open = true;
-    _shownAt = engine().time().FrameCount();
+    scene().System<OpenDialogs>().Add(this);
     _closeResultCallBack = std::move(closeResult);
     // A controller's A presses what Enter would.
     scene().System<PadNavigation>().SetFocus(DefaultButton());
@@ -55,6 +56,7 @@ void ConstructorDialogBase::Finish(const DialogArgs& result) {
 
 void ConstructorDialogBase::Hide() {
     _open = false;
+    if (auto* open = scene().FindSystem<OpenDialogs>()) open->Remove(this);
     if (!_canvasGroup) {
         gameObject().SetActive(false);
         return;
@@ -69,10 +71,12 @@ bool ConstructorDialogBase::IsOpen() const {
 }
 
 ConstructorDialogBase* ConstructorDialogBase::TopOpen(const Scene& scene) {
-    ConstructorDialogBase* top = nullptr;
-    for (ConstructorDialogBase* d : scene.FindObjectsOfType<ConstructorDialogBase>())
-        if (d->IsOpen() && (!top || d->_shownAt >= top->_shownAt)) top = d;
-    return top;
+    const auto* open = scene.FindSystem<OpenDialogs>();
+    return open ? open->Top() : nullptr;
+}
+
+void ConstructorDialogBase::OnDestroy() {
+    if (auto* open = scene().FindSystem<OpenDialogs>()) open->Remove(this);
 }
 
 Button* ConstructorDialogBase::DefaultButton() const {

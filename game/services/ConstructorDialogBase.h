@@ -4,7 +4,6 @@
 // shown last answers the keys: Escape presses its close button (cancels), Enter its default
 // button, which also takes a game controller's focus when the dialog opens.
 #include <any>
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -55,6 +54,7 @@ protected:
     // The button Enter presses: the close button unless a dialog has a confirming one.
     virtual Button* DefaultButton() const;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Fade(float alpha, bool deactivateAtEnd);
@@ -65,8 +65,6 @@ private:
     DialogCallback _closeResultCallBack;
     Ref<CanvasGroup> _canvasGroup;
     bool _open = false;
-    // The frame of the last Show, to find the dialog on top.
-    int64_t _shownAt = -1;
 };
 
 template <class T>

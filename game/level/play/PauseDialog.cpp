@@ -26,6 +26,7 @@ void PauseDialog::Update() {
 }
 
 void PauseDialog::OnDestroy() {
+    ConstructorDialogBase::OnDestroy();
     Resume();
 }
 

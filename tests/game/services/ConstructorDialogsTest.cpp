@@ -169,3 +169,31 @@ TEST(ConstructorDialogBase, AClosedDialogIgnoresTheKeys) {
     PressKey(d.harness, Key::Return);
     EXPECT_EQ(calls, 1);
 }
+
+TEST(ConstructorDialogBase, TheTopDialogFollowsShowsSwitchesAndDestroys) {
+    DialogScene d;
+    GameObject* second = d.harness.scene().CreateGameObject("Second", &d.host->gameObject().transform());
+    second->AddComponent<RectTransform>();
+    second->AddComponent<CanvasGroup>();
+    auto* other = second->AddComponent<ConstructorDialogBase>();
+    Scene& scene = d.harness.scene();
+
+    d.dialog->Show({}, nullptr);
+    other->Show({}, nullptr);
+    d.dialog->Show({}, nullptr);  // shown again: back on top
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(scene), d.dialog);
+
+    // Switched off from outside it is not open, and the one below answers; back on, it is on top.
+    d.dialog->gameObject().SetActive(false);
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(scene), other);
+    d.dialog->gameObject().SetActive(true);
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(scene), d.dialog);
+
+    // Destroyed while open, it leaves no trace (the keys reach the other one next frame).
+    scene.Destroy(&d.dialog->gameObject());
+    d.harness.Advance(1);
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(scene), other);
+    PressKey(d.harness, Key::Escape);
+    EXPECT_FALSE(other->IsOpen());
+    EXPECT_EQ(ConstructorDialogBase::TopOpen(scene), nullptr);
+}
