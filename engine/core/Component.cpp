@@ -47,6 +47,7 @@ void Component::SyncEnabledState() {
             _startQueued = true;
             scene()._pendingStart.push_back(this);
         }
+        scene().Relist(this);
         OnEnable();
     } else if (!want && _onEnableCalled) {
         _onEnableCalled = false;

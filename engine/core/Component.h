@@ -75,6 +75,8 @@ private:
     bool _startQueued = false;
     // The frame phases still believed overridden.
     uint8_t _phases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
+    // The phase lists of the scene it is in (or waits to go back to).
+    uint8_t _listed = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
     // Registration order in the scene.
     uint64_t _serial = 0;
 };

@@ -2,10 +2,10 @@
 // The frame loop shared by the windowed and the headless run, with the clocks, the input
 // state, the scene manager and a small registry of services the platform provides.
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/TypeKey.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -49,11 +49,11 @@ public:
     // Services owned elsewhere (renderer, audio device, asset root); not owned here.
     template <class T>
     void SetService(T* service) {
-        _services[std::type_index(typeid(T))] = service;
+        _services[TypeKey<T>()] = service;
     }
     template <class T>
     T* GetService() const {
-        auto it = _services.find(std::type_index(typeid(T)));
+        auto it = _services.find(TypeKey<T>());
         return it == _services.end() ? nullptr : static_cast<T*>(it->second);
     }
 
@@ -65,7 +65,7 @@ private:
     Time _time;
     Input _input;
     std::unique_ptr<SceneManager> _scenes;
-    std::unordered_map<std::type_index, void*> _services;
+    std::unordered_map<const void*, void*> _services;
     std::vector<SceneSystem*> _systems;
     double _fixedAccumulator = 0;
     int _maxFixedSteps = 8;

@@ -132,17 +132,44 @@ void Scene::RunStarts() {
 
 template <class F>
 void Scene::RunPhase(std::vector<Component*>& list, uint8_t phase, F&& call) {
+    MergeRelisted();
     // Components added during the pass wait for the next one; those whose phase turned out
-    // not to be overridden, and destroyed ones, leave the list.
+    // not to be overridden, disabled and destroyed ones leave the list.
     const size_t count = list.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (c->IsAlive() && c->_onEnableCalled && c->_started && (c->_phases & phase)) call(c);
-        if (c->IsAlive() && (c->_phases & phase)) list[kept++] = c;
+        if (!c->IsAlive()) continue;
+        if ((c->_phases & phase) && c->_onEnableCalled)
+            list[kept++] = c;
+        else
+            c->_listed &= static_cast<uint8_t>(~phase);
     }
     for (size_t i = count; i < list.size(); ++i) list[kept++] = list[i];
     list.resize(kept);
+}
+
+void Scene::Relist(Component* c) {
+    const uint8_t missing = c->_phases & static_cast<uint8_t>(~c->_listed);
+    if (!missing) return;
+    c->_listed |= missing;
+    _relisted.emplace_back(c, missing);
+}
+
+void Scene::MergeRelisted() {
+    if (_relisted.empty()) return;
+    const auto bySerial = [](const Component* a, const Component* b) { return a->_serial < b->_serial; };
+    for (const auto& [c, phases] : _relisted) {
+        if (!c->IsAlive()) continue;
+        const std::pair<uint8_t, std::vector<Component*>*> lists[] = {
+            {Component::kFixedUpdatePhase, &_fixedUpdates},
+            {Component::kUpdatePhase, &_updates},
+            {Component::kLateUpdatePhase, &_lateUpdates}};
+        for (const auto& [phase, list] : lists)
+            if (phases & phase) list->insert(std::upper_bound(list->begin(), list->end(), c, bySerial), c);
+    }
+    _relisted.clear();
 }
 
 void Scene::RunFixedUpdate() {
@@ -171,6 +198,7 @@ void Scene::FlushDestroys() {
     std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingAwake, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(_pendingStart, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(_relisted, [](const auto& r) { return !r.first->IsAlive(); });
     for (auto* list : {&_fixedUpdates, &_updates, &_lateUpdates})
         std::erase_if(*list, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : _objects)
@@ -197,6 +225,7 @@ void Scene::Unload() {
     _fixedUpdates.clear();
     _updates.clear();
     _lateUpdates.clear();
+    _relisted.clear();
     while (!_systems.empty()) {
         _systems.pop_back();
         _systemTypes.pop_back();

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
+#include "engine/base/TypeKey.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
@@ -93,6 +93,9 @@ private:
     void ForEachLive(F&& f);
     template <class F>
     void RunPhase(std::vector<Component*>& list, uint8_t phase, F&& call);
+    // An enabled component goes back into the phase lists it left while disabled.
+    void Relist(Component* c);
+    void MergeRelisted();
 
     Engine& _engine;
     std::string _name;
@@ -101,12 +104,15 @@ private:
     std::vector<Component*> _components;
     std::vector<Component*> _pendingAwake;
     std::vector<Component*> _pendingStart;  // enabled but not started yet
-    // Per frame phase, the components that may override it, in creation order.
+    // Per frame phase, the enabled components that may override it, in creation order (a
+    // disabled one leaves at the next pass and comes back when enabled).
     std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
+    // Enabled again since the last pass, with the phases to put them back in.
+    std::vector<std::pair<Component*, uint8_t>> _relisted;
     uint64_t _serials = 0;
     uint64_t _transformChanges = 0;
     uint64_t _structureChanges = 0;
-    std::vector<std::type_index> _systemTypes;
+    std::vector<const void*> _systemTypes;
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     int _batchDepth = 0;
     bool _hasDestroys = false;
@@ -139,7 +145,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* Scene::FindSystem() const {
     for (size_t i = 0; i < _systemTypes.size(); ++i)
-        if (_systemTypes[i] == std::type_index(typeid(T))) return static_cast<T*>(_systems[i].get());
+        if (_systemTypes[i] == TypeKey<T>()) return static_cast<T*>(_systems[i].get());
     return nullptr;
 }
 
@@ -151,7 +157,7 @@ T& Scene::System() {
     size_t at = 0;
     while (at < _systems.size() && _systems[at]->Order() <= raw->Order()) ++at;
     _systems.insert(_systems.begin() + at, std::move(sys));
-    _systemTypes.insert(_systemTypes.begin() + at, std::type_index(typeid(T)));
+    _systemTypes.insert(_systemTypes.begin() + at, TypeKey<T>());
     return *raw;
 }
 

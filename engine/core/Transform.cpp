@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,23 +9,66 @@
 
 namespace lh {
 
+namespace {
+
+// The same products as Vec2::Rotated, with the sine and cosine already known.
+Vec2 Rotate(Vec2 v, float c, float s) {
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
 void Transform::SetLocalPosition(Vec3 p) {
     _localPosition = p;
-    _owner.scene().NoteTransformChange();
+    LocalChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
     _localRotation = degrees;
-    _owner.scene().NoteTransformChange();
+    LocalChanged();
 }
 void Transform::SetLocalScale(Vec3 s) {
     _localScale = s;
+    LocalChanged();
+}
+
+void Transform::LocalChanged() {
     _owner.scene().NoteTransformChange();
+    // A stale pose has a new version already, and so has everything below it.
+    if (_worldStale) return;
+    _worldStale = true;
+    ++_version;
+    for (Transform* child : _children) child->LocalChanged();
+}
+
+const Transform::World& Transform::WorldPose() const {
+    if (!_worldStale) return _world;
+    if (!_parent) {
+        _world.position = _localPosition;
+        _world.rotation = _localRotation;
+        _world.scale = _localScale;
+    } else {
+        const World& p = _parent->WorldPose();
+        const Vec2 xy = p.position.xy() +
+                        Rotate({_localPosition.x * p.scale.x, _localPosition.y * p.scale.y}, p.cos, p.sin);
+        _world.position = {xy, p.position.z + _localPosition.z};
+        _world.rotation = p.rotation + _localRotation;
+        _world.scale = {p.scale.x * _localScale.x, p.scale.y * _localScale.y, p.scale.z * _localScale.z};
+    }
+    const float r = _world.rotation * kDeg2Rad;
+    _world.cos = std::cos(r);
+    _world.sin = std::sin(r);
+    _worldStale = false;
+    return _world;
+}
+
+uint64_t Transform::Version() const {
+    // Brought up to date first: a change after this turns the pose stale and counts.
+    WorldPose();
+    return _version;
 }
 
 Vec3 Transform::Position() const {
-    if (!_parent) return _localPosition;
-    Vec2 p = _parent->TransformPoint(_localPosition.xy());
-    return {p, _parent->Position().z + _localPosition.z};
+    return WorldPose().position;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -37,7 +81,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 float Transform::Rotation() const {
-    return _parent ? _parent->Rotation() + _localRotation : _localRotation;
+    return WorldPose().rotation;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -50,27 +94,31 @@ void Transform::SetPositionAndRotation(Vec3 p, float degrees) {
 }
 
 Vec3 Transform::LossyScale() const {
-    if (!_parent) return _localScale;
-    Vec3 ps = _parent->LossyScale();
-    return {ps.x * _localScale.x, ps.y * _localScale.y, ps.z * _localScale.z};
+    return WorldPose().scale;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec3 s = LossyScale();
-    Vec2 p = Vec2{local.x * s.x, local.y * s.y}.Rotated(Rotation());
-    return Position().xy() + p;
+    const World& w = WorldPose();
+    return w.position.xy() + Rotate({local.x * w.scale.x, local.y * w.scale.y}, w.cos, w.sin);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    Vec3 s = LossyScale();
-    Vec2 d = (world - Position().xy()).Rotated(-Rotation());
-    return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0};
+    const World& w = WorldPose();
+    // Turned back by the rotation: the sine changes sign, the cosine does not.
+    const Vec2 d = Rotate(world - w.position.xy(), w.cos, -w.sin);
+    return {w.scale.x != 0 ? d.x / w.scale.x : 0, w.scale.y != 0 ? d.y / w.scale.y : 0};
+}
+
+Vec2 Transform::TransformDirection(Vec2 local) const {
+    const World& w = WorldPose();
+    return Rotate(local, w.cos, w.sin);
 }
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
     std::erase(_parent->_children, this);
     _parent = nullptr;
+    LocalChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -88,13 +136,14 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         _parent = parent;
         parent->_children.push_back(this);
+        LocalChanged();
     }
     if (keepWorld) {
         SetRotation(rot);
         SetPosition(pos);
         Vec3 ps = _parent ? _parent->LossyScale() : Vec3::One();
-        _localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-                       ps.z != 0 ? scale.z / ps.z : scale.z};
+        SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                       ps.z != 0 ? scale.z / ps.z : scale.z});
     }
     _owner.SyncSubtree();
 }

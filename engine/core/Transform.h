@@ -1,6 +1,8 @@
 #pragma once
 // Position, z rotation (degrees) and scale of a GameObject, relative to its parent, and the
-// ordered list of its children. World values are derived through the parent chain.
+// ordered list of its children. World values are derived through the parent chain and kept
+// until a local value up the chain changes (a change marks the subtree below it).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +35,15 @@ public:
     Vec3 LossyScale() const;
     void SetPositionAndRotation(Vec3 p, float degrees);
 
+    // Moves on whenever the world pose may have changed (here or up the chain), so a holder of
+    // a copy of the pose can tell it is still current without recomputing it.
+    uint64_t Version() const;
+
     // Local point to world and back.
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     // Local direction to world, rotation only.
-    Vec2 TransformDirection(Vec2 local) const { return local.Rotated(Rotation()); }
+    Vec2 TransformDirection(Vec2 local) const;
     Vec2 Right() const { return TransformDirection({1, 0}); }
     Vec2 Up() const { return TransformDirection({0, 1}); }
 
@@ -61,12 +67,29 @@ private:
     friend class Scene;
     void DetachFromParent();
 
+    // World pose with the sine and cosine of its rotation.
+    struct World {
+        Vec3 position;
+        float rotation = 0;
+        Vec3 scale = Vec3::One();
+        float cos = 1, sin = 0;
+    };
+    const World& WorldPose() const;
+    // Marks this transform and everything below it for recomputing. A marked transform's
+    // subtree is marked already (a pose is computed only after its parent's), so the walk stops
+    // there.
+    void LocalChanged();
+
     GameObject& _owner;
     Vec3 _localPosition;
     float _localRotation = 0;
     Vec3 _localScale = Vec3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable World _world;
+    mutable bool _worldStale = true;
+    // Counts the times the pose went stale; read only once it is current again.
+    uint64_t _version = 0;
 };
 
 }  // namespace lh

@@ -202,6 +202,35 @@ TEST(Lifecycle, PhasesKeepCreationOrderAroundPlainComponents) {
                                              "b:LateUpdate", "c:LateUpdate"}));
 }
 
+// A disabled component leaves the frame's lists and, enabled again (also in the middle of a
+// pass, by another component), takes its old place among the others from the next phase on.
+TEST(Lifecycle, AComponentEnabledAgainKeepsItsPlaceInTheFrame) {
+    std::vector<std::string> log;
+    TestHarness h(0.02f);
+    auto* a = h.scene().CreateGameObject("a")->AddComponent<Recorder>(log, "a");
+    auto* b = h.scene().CreateGameObject("b")->AddComponent<Recorder>(log, "b");
+    h.scene().CreateGameObject("c")->AddComponent<Recorder>(log, "c");
+    h.Advance(2);
+    b->gameObject().SetActive(false);
+    h.Advance(2);
+    a->onUpdate = [&](Recorder&) {
+        a->onUpdate = nullptr;
+        b->gameObject().SetActive(true);
+    };
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:FixedUpdate", "c:FixedUpdate", "a:Update", "b:OnEnable",
+                                             "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+    // Off and on again between two frames: listed once, in its place.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update",
+                                             "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate",
+                                             "c:LateUpdate"}));
+}
+
 TEST(Lifecycle, SceneUnloadDestroysEverything) {
     std::vector<std::string> log;
     TestHarness h;

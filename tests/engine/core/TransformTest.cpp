@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestHarness.h"
@@ -30,6 +32,67 @@ TEST(TransformTest, WorldPoseFollowsParentPositionRotationAndScale) {
 
     c->transform().SetPosition({0, 0, 0});
     ExpectNear(c->transform().Position().xy(), {0, 0});
+}
+
+// World poses are kept between reads: every change up the chain, and re-parenting, must reach
+// the ones read before it, and the version tells a reader that kept a copy.
+TEST(TransformTest, KeptWorldPosesFollowEveryChangeAboveThem) {
+    TestHarness h;
+    GameObject* root = h.scene().CreateGameObject("root");
+    GameObject* mid = h.scene().CreateGameObject("mid", &root->transform());
+    GameObject* leaf = h.scene().CreateGameObject("leaf", &mid->transform());
+    GameObject* other = h.scene().CreateGameObject("other");
+    other->transform().SetLocalPosition({0, 100, 0});
+    mid->transform().SetLocalPosition({1, 0, 0});
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    Transform& t = leaf->transform();
+    ExpectNear(t.Position().xy(), {2, 0});
+
+    uint64_t seen = t.Version();
+    EXPECT_EQ(t.Version(), seen);  // reading changes nothing
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Vec2 expected;
+    } steps[] = {
+        {"root moves",
+         [&] {
+             root->transform().SetLocalPosition({10, 0, 0});
+         },
+         {12, 0}},
+        {"mid turns", [&] { mid->transform().SetLocalRotation(90); }, {11, 1}},
+        {"root scales",
+         [&] {
+             root->transform().SetLocalScale({2, 2, 1});
+         },
+         {12, 2}},
+        {"root moves twice before a read",
+         [&] {
+             root->transform().SetLocalPosition({0, 0, 0});
+             root->transform().SetLocalPosition({20, 0, 0});
+         },
+         {22, 2}},
+        {"mid goes under another parent",
+         [&] { mid->transform().SetParent(&other->transform(), false); },
+         {1, 101}},
+        {"the leaf itself moves",
+         [&] {
+             t.SetPosition({5, 5, 0});
+         },
+         {5, 5}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_NE(t.Version(), seen);
+        seen = t.Version();
+        ExpectNear(t.Position().xy(), step.expected);
+        ExpectNear(t.TransformPoint({0, 0}), step.expected);
+    }
+    // A change beside it (a sibling subtree) leaves its version alone.
+    GameObject* sibling = h.scene().CreateGameObject("sibling", &other->transform());
+    sibling->transform().SetLocalPosition({3, 3, 0});
+    EXPECT_EQ(t.Version(), seen);
 }
 
 TEST(TransformTest, ReparentKeepsWorldPoseOrLocalValues) {
