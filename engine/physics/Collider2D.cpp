@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/ICollisionListener2D.h"
 #include "engine/physics/PhysicsDefCheck.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -180,21 +181,26 @@ bool Collider2D::ComputePlacement(Placement& out) const {
 void Collider2D::SyncBeforeStep() {
     if (!_body) return;
     const Transform& t = gameObject().transform();
-    Placement now;
-    if (t.Parent() != _builtParent || !ComputePlacement(now)) {
-        Reattach();
-        return;
-    }
-    if (!(now == _placement)) {
-        _placement = now;
-        RebuildShapes();
+    const uint64_t version = t.Version();
+    const bool moved = version != _syncedVersion || t.Parent() != _builtParent;
+    _syncedVersion = version;
+    if (moved) {
+        Placement now;
+        if (t.Parent() != _builtParent || !ComputePlacement(now)) {
+            Reattach();
+            return;
+        }
+        if (!(now == _placement)) {
+            _placement = now;
+            RebuildShapes();
+        }
     }
     const int layer = ValidLayer(gameObject().Layer()) ? gameObject().Layer() : 0;
     if (layer != _layer) {
         _layer = layer;
         for (b2Fixture* f : _fixtures) f->Refilter();
     }
-    if (_ownsBody) {
+    if (_ownsBody && moved) {
         BodyPose pose = BodyPose::Of(t);
         if (!(pose == _synced)) {
             _synced = pose;
@@ -205,6 +211,23 @@ void Collider2D::SyncBeforeStep() {
             _body->SetTransform({pose.position.x, pose.position.y}, DegToRad(pose.rotation));
         }
     }
+}
+
+const std::vector<Collider2D::Listener>& Collider2D::Listeners() {
+    const uint64_t structure = scene().StructureChanges();
+    const Rigidbody2D* rb = attachedRigidbody();
+    if (structure == _listenersAt && rb == _listenersBody) return _listeners;
+    _listenersAt = structure;
+    _listenersBody = rb;
+    _listeners.clear();
+    auto collect = [this](const GameObject& go) {
+        for (const auto& comp : go.Components())
+            if (auto* l = dynamic_cast<ICollisionListener2D*>(comp.get()))
+                _listeners.push_back({comp.get(), l});
+    };
+    collect(gameObject());
+    if (rb && &rb->gameObject() != &gameObject()) collect(rb->gameObject());
+    return _listeners;
 }
 
 void Collider2D::SetTrigger(bool trigger) {

@@ -3,6 +3,7 @@
 // nearest Rigidbody2D on the object or above it (placed by the collider's pose relative to
 // that body); with no body above, it gets a static body of its own. Shapes use the
 // transform's lossy scale.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@ class b2Shape;
 
 namespace lh {
 
+class ICollisionListener2D;
 class PhysicsWorld;
 class Rigidbody2D;
 class Transform;
@@ -87,6 +89,14 @@ private:
     bool ComputePlacement(Placement& out) const;
     // Catches re-parenting, scale, relative moves and layer changes; teleports an own body.
     void SyncBeforeStep();
+    // The components to tell about a contact, each with its listener side: the listeners on this
+    // object and, for a compound child, on its body's object. Collected again only when the
+    // scene's components or this collider's body changed.
+    struct Listener {
+        Component* component;
+        ICollisionListener2D* listener;
+    };
+    const std::vector<Listener>& Listeners();
 
     Collider2DDef _def;
     PhysicsWorld* _world = nullptr;
@@ -99,6 +109,11 @@ private:
     Transform* _builtParent = nullptr;
     int _layer = 0;
     BodyPose _synced;
+    // The transform's version when it was last compared with the shapes and the body.
+    uint64_t _syncedVersion = ~uint64_t{0};
+    std::vector<Listener> _listeners;
+    uint64_t _listenersAt = ~uint64_t{0};
+    const Rigidbody2D* _listenersBody = nullptr;
 };
 
 }  // namespace lh

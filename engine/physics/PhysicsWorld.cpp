@@ -115,7 +115,7 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter, b2Destructi
         return std::lower_bound(pairs.begin(), pairs.end(), key,
                                 [](const PairCount& p, const auto& k) { return p.key < k; });
     }
-    std::vector<Component*> listeners;
+    std::vector<Collider2D::Listener> listeners;
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -257,20 +257,6 @@ bool PhysicsWorld::WritePoses() {
     return true;
 }
 
-namespace {
-
-// The components to tell about a contact of collider c: those on its object and, for a compound
-// child, those on its body's object.
-void CollectListeners(const Collider2D& c, std::vector<Component*>& out) {
-    out.clear();
-    for (const auto& comp : c.gameObject().Components()) out.push_back(comp.get());
-    Rigidbody2D* rb = c.attachedRigidbody();
-    if (rb && &rb->gameObject() != &c.gameObject())
-        for (const auto& comp : rb->gameObject().Components()) out.push_back(comp.get());
-}
-
-}  // namespace
-
 void PhysicsWorld::Dispatch() {
     Callbacks& cb = *_callbacks;
     if (cb.events.empty()) return;
@@ -305,11 +291,9 @@ void PhysicsWorld::Dispatch() {
                              side == 0 ? e.velocityB - e.velocityA : e.velocityA - e.velocityB};
             }
             // Handlers may add components; the list is a copy, and destroyed ones read as disabled.
-            CollectListeners(*self, cb.listeners);
-            for (Component* comp : cb.listeners) {
+            cb.listeners = self->Listeners();
+            for (const auto& [comp, l] : cb.listeners) {
                 if (!comp->IsActiveAndEnabled()) continue;
-                auto* l = dynamic_cast<ICollisionListener2D*>(comp);
-                if (!l) continue;
                 if (e.trigger) {
                     if (e.begin)
                         l->OnTriggerEnter2D(other);

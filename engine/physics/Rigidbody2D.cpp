@@ -280,7 +280,11 @@ bool Rigidbody2D::IsAwake() const {
 }
 
 void Rigidbody2D::SyncFromTransform() {
-    BodyPose now = BodyPose::Of(gameObject().transform());
+    const Transform& t = gameObject().transform();
+    const uint64_t version = t.Version();
+    if (version == _syncedVersion) return;
+    _syncedVersion = version;
+    BodyPose now = BodyPose::Of(t);
     if (now == _synced) return;
     _synced = now;
     if (std::string why = PhysicsDefCheck::Pose(now.position, now.rotation); !why.empty()) {

@@ -2,6 +2,7 @@
 // A Box2D body for its GameObject. The colliders of the object and of children without a body
 // of their own are its fixtures. The body exists while the component is enabled in an active
 // object; values set before that are kept in its definition and applied on creation.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -117,6 +118,8 @@ private:
     std::vector<Collider2D*> _colliders;
     // The transform pose the body and transform last agreed on, and the body pose then.
     BodyPose _synced;
+    // The transform's version when it was last compared with the body.
+    uint64_t _syncedVersion = ~uint64_t{0};
     Vec2 _bodyPosition;
     float _bodyAngle = 0;
     std::optional<Vec2> _movePosition;

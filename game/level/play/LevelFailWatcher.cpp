@@ -64,14 +64,23 @@ void LevelFailWatcher::Update() {
     if (!controller) return;
     const LevelVehicle* levelVehicle = controller->GetLevelVehicle();
     const PlayLevelVehicle* vehicle = levelVehicle ? levelVehicle->Vehicle() : nullptr;
-    Rigidbody2D* truck = vehicle ? vehicle->GetComponent<Rigidbody2D>() : nullptr;
-    Rigidbody2D* cargo = controller->cargo ? controller->cargo->GetComponent<Rigidbody2D>() : nullptr;
+    Rigidbody2D* truck = BodyOf(vehicle, _truck);
+    Rigidbody2D* cargo = BodyOf(controller->cargo.Get(), _cargo);
     CountStill(truck, dt, _truckStill);
     CountStill(cargo, dt, _cargoStill);
     const LevelFailure now = Judge(*controller, truck, cargo);
     if (now == _failure) return;
     _failure = now;
     OnFailureChanged(now);
+}
+
+Rigidbody2D* LevelFailWatcher::BodyOf(const Component* owner, WatchedBody& watched) {
+    if (!owner) return nullptr;
+    if (watched.owner.Get() != owner || !watched.body) {
+        watched.owner = const_cast<Component*>(owner);
+        watched.body = owner->GetComponent<Rigidbody2D>();
+    }
+    return watched.body.Get();
 }
 
 LevelFailure LevelFailWatcher::Judge(const GameController& controller, Rigidbody2D* truck,

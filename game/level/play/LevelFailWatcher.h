@@ -74,11 +74,19 @@ private:
     bool InPit(const Rigidbody2D& cargo, const Rigidbody2D& truck, const TargetPosition& target) const;
     bool TouchesTruck(const Rigidbody2D& cargo, const Rigidbody2D& truck) const;
     // Counts how long the body has been still; any other state restarts the count.
+    // The body of the truck or the cargo, looked up again only when the object watched changes
+    // (or its body went).
+    struct WatchedBody {
+        Ref<Component> owner;
+        Ref<Rigidbody2D> body;
+    };
+    static Rigidbody2D* BodyOf(const Component* owner, WatchedBody& watched);
     static void CountStill(const Rigidbody2D* body, float dt, float& seconds);
     void StopFarBodies();
 
     Ref<GameController> _controller;
     Ref<TargetPosition> _target;
+    WatchedBody _truck, _cargo;
     Rect _bounds;
     bool _hasBounds = false;
     LevelFailure _failure = LevelFailure::none;
