@@ -52,11 +52,16 @@ Vec2 CanvasSystem::ScreenSize() const {
 }
 
 const std::vector<Canvas*>& CanvasSystem::RootCanvases() {
-    _scene.FindObjectsOfType(_canvases);
+    if (_scene.StructureChanges() != _collected) {
+        _collected = _scene.StructureChanges();
+        _scene.FindObjectsOfType(_canvases, true);
+        // Being nested in another canvas changes only with the components or the parents.
+        std::erase_if(_canvases, [](const Canvas* c) { return !c->IsRoot(); });
+    }
     std::vector<Canvas*>& out = _roots;
     out.clear();
     for (Canvas* c : _canvases)
-        if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+        if (c->IsActiveAndEnabled()) out.push_back(c);
     // By sorting order, equal ones in creation order (insertion sort: stable, no buffer, few canvases).
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t k = i; k > 0 && out[k]->sortingOrder < out[k - 1]->sortingOrder; --k)

@@ -54,7 +54,10 @@ private:
 
     Scene& _scene;
     std::vector<Element> _elements;
+    // The scene's root canvases, active or not, collected again when components come or go
+    // or objects change parents.
     std::vector<Canvas*> _canvases, _roots;
+    uint64_t _collected = ~uint64_t{0};
     uint64_t _overlay = 0;
 };
 
