@@ -191,9 +191,10 @@ LevelGain PlayerGameModel::CurrentLevelDone(int stars, int cargoBonusCoins) {
     const int coins = LevelCoins(world, stars);
     const LevelGain gain = RegisterSolvedLevel(SolvedLevelModel(world, level, stars, coins), cargoBonusCoins);
     IncCurrentLevel();
-    Save();
+    const std::string text = Serialize();
+    _saveLoad.Save(SAVE_GAME_KEY, text);
     // A completed level is what a player misses most: the last good copies follow it at once.
-    KeepBackup(Serialize());
+    KeepBackup(text);
     return gain;
 }
 
