@@ -66,6 +66,7 @@ void Scene::Destroy(Component* c) {
 
 void Scene::Destroy(GameObject* go) {
     if (!go || !go->IsAlive()) return;
+    NoteStructureChange();
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
     go->transform().DetachFromParent();

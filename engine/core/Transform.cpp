@@ -33,11 +33,15 @@ void Transform::SetLocalScale(Vec3 s) {
 
 void Transform::LocalChanged() {
     _owner.scene().NoteTransformChange();
+    MarkStale();
+}
+
+void Transform::MarkStale() {
     // A stale pose has a new version already, and so has everything below it.
     if (_worldStale) return;
     _worldStale = true;
     ++_version;
-    for (Transform* child : _children) child->LocalChanged();
+    for (Transform* child : _children) child->MarkStale();
 }
 
 const Transform::World& Transform::WorldPose() const {
@@ -178,6 +182,8 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(v, this);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
+    // Drawing follows the order of siblings.
+    _owner.scene().NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {

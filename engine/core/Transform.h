@@ -75,10 +75,12 @@ private:
         float cos = 1, sin = 0;
     };
     const World& WorldPose() const;
+    // Counts the change for the scene and marks the world poses stale.
+    void LocalChanged();
     // Marks this transform and everything below it for recomputing. A marked transform's
     // subtree is marked already (a pose is computed only after its parent's), so the walk stops
     // there.
-    void LocalChanged();
+    void MarkStale();
 
     GameObject& _owner;
     Vec3 _localPosition;

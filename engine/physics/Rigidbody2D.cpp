@@ -327,7 +327,8 @@ bool Rigidbody2D::WriteTransform() {
         _synced = {_bodyPosition, degrees};
     } else {
         t.SetRotation(degrees);
-        t.SetPosition({p.x, p.y, t.Position().z});
+        // The depth stays: the parent's plus its own, without working out its new pose first.
+        t.SetPosition({p.x, p.y, t.Parent()->Position().z + t.LocalPosition().z});
     }
     return true;
 }

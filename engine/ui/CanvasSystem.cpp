@@ -57,6 +57,11 @@ const std::vector<Canvas*>& CanvasSystem::RootCanvases() {
         _scene.FindObjectsOfType(_canvases, true);
         // Being nested in another canvas changes only with the components or the parents.
         std::erase_if(_canvases, [](const Canvas* c) { return !c->IsRoot(); });
+        _trees.clear();
+        for (Canvas* c : _canvases) {
+            _trees.push_back({c, {}, {}});
+            AddNode(c->gameObject(), _trees.back());
+        }
     }
     std::vector<Canvas*>& out = _roots;
     out.clear();
@@ -69,41 +74,66 @@ const std::vector<Canvas*>& CanvasSystem::RootCanvases() {
     return out;
 }
 
+void CanvasSystem::AddNode(GameObject& go, Tree& tree) {
+    const size_t index = tree.nodes.size();
+    tree.nodes.push_back(
+        {&go, go.GetComponent<RectTransform>(), static_cast<uint32_t>(tree.parts.size()), 0, 0});
+    for (const auto& c : go.Components())
+        if (dynamic_cast<CanvasGroup*>(c.get())) tree.parts.push_back({Part::group, c.get()});
+    for (const auto& c : go.Components())
+        if (dynamic_cast<Graphic*>(c.get())) tree.parts.push_back({Part::graphic, c.get()});
+    for (const auto& c : go.Components())
+        if (dynamic_cast<RectMask*>(c.get())) tree.parts.push_back({Part::mask, c.get()});
+    tree.nodes[index].partCount = static_cast<uint32_t>(tree.parts.size()) - tree.nodes[index].firstPart;
+    const Transform& t = go.transform();
+    for (int i = 0; i < t.ChildCount(); ++i) AddNode(t.GetChild(i)->gameObject(), tree);
+    tree.nodes[index].end = static_cast<uint32_t>(tree.nodes.size());
+}
+
 void CanvasSystem::Refresh() {
     _elements.clear();
     for (Canvas* c : RootCanvases()) {
         LayoutGroup::LayoutSubtree(c->gameObject());
-        Collect(*c);
+        for (const Tree& tree : _trees)
+            if (tree.canvas == c) Collect(tree);
     }
 }
 
-void CanvasSystem::Collect(Canvas& canvas) {
+void CanvasSystem::Collect(const Tree& tree) {
+    Canvas& canvas = *tree.canvas;
     const float scale = canvas.ScaleFactor();
-    Vec2 size = canvas.Size();
-    auto visit = [&](auto&& self, GameObject& go, Inherited in) -> void {
+    const Vec2 size = canvas.Size();
+    // Runs for every pointer event and every drawn frame: the kept tree is walked, no lists made.
+    auto visit = [&](auto&& self, uint32_t at, Inherited in) -> void {
+        const Node& node = tree.nodes[at];
+        GameObject& go = *node.object;
         if (!go.ActiveSelf() || !go.IsAlive()) return;
-        if (auto* rt = go.GetComponent<RectTransform>()) in.frame = rt->FrameIn(in.frame);
-        // The components are walked in place (no lists made): this runs for every pointer
-        // event and every drawn frame.
-        for (const auto& c : go.Components())
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled()) {
-                in.alpha *= Clamp01(g->alpha);
-                in.blocks = in.blocks && g->blocksRaycasts;
+        if (node.rect) in.frame = node.rect->FrameIn(in.frame);
+        const Rect screenRect = Scaled(in.frame.CanvasRect(), scale);
+        for (uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
+            const Part& part = tree.parts[p];
+            if (!part.component->IsAlive() || !part.component->IsActiveAndEnabled()) continue;
+            switch (part.kind) {
+                case Part::group: {
+                    const auto* g = static_cast<const CanvasGroup*>(part.component);
+                    in.alpha *= Clamp01(g->alpha);
+                    in.blocks = in.blocks && g->blocksRaycasts;
+                    break;
+                }
+                case Part::graphic:
+                    _elements.push_back({static_cast<Graphic*>(part.component), &canvas, screenRect, in.clip,
+                                         scale * std::abs(in.frame.scale.y), in.alpha, in.blocks});
+                    break;
+                case Part::mask:
+                    in.clip = Intersect(in.clip, screenRect);
+                    break;
             }
-        Rect screenRect = Scaled(in.frame.CanvasRect(), scale);
-        for (const auto& c : go.Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled())
-                _elements.push_back({g, &canvas, screenRect, in.clip, scale * std::abs(in.frame.scale.y),
-                                     in.alpha, in.blocks});
-        for (const auto& c : go.Components())
-            if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->IsAlive() && m->IsActiveAndEnabled())
-                in.clip = Intersect(in.clip, screenRect);
-        Transform& t = go.transform();
-        for (int i = 0; i < t.ChildCount(); ++i) self(self, t.GetChild(i)->gameObject(), in);
+        }
+        for (uint32_t child = at + 1; child < node.end; child = tree.nodes[child].end) self(self, child, in);
     };
     Inherited root;
     root.frame.rect = {0, 0, size.x, size.y};
-    visit(visit, canvas.gameObject(), root);
+    visit(visit, 0, root);
 }
 
 void CanvasSystem::Draw(Renderer2D& renderer) {

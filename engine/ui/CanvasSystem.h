@@ -6,6 +6,7 @@
 //
 // The screen is the renderer's main output when the engine has a Renderer2D service, else
 // Input::ScreenSize(); pointer positions from Input are expected in the same pixels.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,10 @@
 namespace lh {
 
 class Canvas;
+class Component;
+class GameObject;
 class Graphic;
+class RectTransform;
 class Renderer2D;
 class Scene;
 
@@ -50,13 +54,35 @@ public:
     void Draw(Renderer2D& renderer);
 
 private:
-    void Collect(Canvas& canvas);
+    // The objects below a root canvas in hierarchy order with the UI parts each carries, kept
+    // between changes of the scene's components or hierarchy (whether objects and parts are
+    // active is read at each walk).
+    struct Part {
+        enum Kind : uint8_t { group, graphic, mask } kind;
+        Component* component;
+    };
+    struct Node {
+        GameObject* object;
+        RectTransform* rect;
+        // This node's parts, groups first, then graphics, then masks.
+        uint32_t firstPart, partCount;
+        // The index after this node's subtree.
+        uint32_t end;
+    };
+    struct Tree {
+        Canvas* canvas;
+        std::vector<Node> nodes;
+        std::vector<Part> parts;
+    };
+    static void AddNode(GameObject& go, Tree& tree);
+    void Collect(const Tree& tree);
 
     Scene& _scene;
     std::vector<Element> _elements;
-    // The scene's root canvases, active or not, collected again when components come or go
-    // or objects change parents.
+    // The scene's root canvases, active or not, with their trees, collected again when
+    // components come or go or objects change parents or places among their siblings.
     std::vector<Canvas*> _canvases, _roots;
+    std::vector<Tree> _trees;
     uint64_t _collected = ~uint64_t{0};
     uint64_t _overlay = 0;
 };

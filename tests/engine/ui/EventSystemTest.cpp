@@ -243,6 +243,41 @@ TEST(EventSystem, ControlAtNamesTheControlAPressWouldReachAndNothingElse) {
     EXPECT_EQ(events.ControlAt({1500, 900}), nullptr);
 }
 
+// The canvas system keeps each canvas's tree between changes: every way the tree can change
+// after a first raycast must show in the next one.
+TEST(EventSystem, TheTopTargetFollowsChangesOfTheUiTree) {
+    UiTestScene ui;
+    Button* first = MakeButton(ui, "First", {0, 0, 200, 200});
+    Button* second = MakeButton(ui, "Second", {0, 0, 200, 200});
+    EventSystem& events = ui.scene().System<EventSystem>();
+    const Vec2 at{100, 100};
+    EXPECT_EQ(events.ControlAt(at), second);
+
+    first->transform().SetAsLastSibling();  // now drawn on top
+    EXPECT_EQ(events.ControlAt(at), first);
+
+    // A picture added to an object already in the tree covers both.
+    RectTransform* plain = ui.Rect("Plain", {0, 0, 200, 200});
+    EXPECT_EQ(events.ControlAt(at), first);
+    Image* cover = plain->gameObject().AddComponent<Image>();
+    EXPECT_EQ(events.Raycast(at), cover);
+
+    // Destroyed (and freed at the frame's end), it covers nothing.
+    ui.scene().Destroy(&plain->gameObject());
+    ui.Idle(1);
+    EXPECT_EQ(events.ControlAt(at), first);
+
+    // Moved under a canvas of a higher order, the button below comes up with it.
+    GameObject* top = ui.scene().CreateGameObject("TopCanvas");
+    top->AddComponent<RectTransform>();
+    top->AddComponent<Canvas>()->sortingOrder = 5;
+    EXPECT_EQ(events.ControlAt(at), first);
+    second->transform().SetParent(&top->transform(), false);
+    EXPECT_EQ(events.ControlAt(at), second);
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(events.ControlAt(at), first);
+}
+
 TEST(Toggle, ValueChangedFiresOnlyOnChange) {
     UiTestScene ui;
     auto* toggle = ui.Panel("Toggle", {0, 0, 100, 100})->AddComponent<Toggle>();
