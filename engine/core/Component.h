@@ -32,6 +32,8 @@ public:
     // Enabling or disabling calls OnEnable/OnDisable when the object is active in the hierarchy.
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Order of registration in the scene (later components have larger numbers).
+    uint64_t Serial() const { return _serial; }
 
     template <class T>
     T* GetComponent() const;

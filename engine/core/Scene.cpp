@@ -23,6 +23,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 void Scene::Register(Component* c) {
     c->_serial = ++_serials;
     NoteStructureChange();
+    c->gameObject().transform().SubtreeChanged();
     _components.push_back(c);
     _fixedUpdates.push_back(c);
     _updates.push_back(c);
@@ -53,6 +54,7 @@ void Scene::Destroy(Component* c) {
     if (!c || !c->IsAlive() || c->_destroyQueued) return;
     c->_destroyQueued = true;
     NoteStructureChange();
+    c->gameObject().transform().SubtreeChanged();
     if (c->_onEnableCalled) {
         c->_onEnableCalled = false;
         _routines.StopAll(c);

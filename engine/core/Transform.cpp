@@ -65,6 +65,10 @@ const Transform::World& Transform::WorldPose() const {
     return _world;
 }
 
+void Transform::SubtreeChanged() {
+    for (Transform* t = this; t; t = t->_parent) ++t->_subtreeVersion;
+}
+
 uint64_t Transform::Version() const {
     // Brought up to date first: a change after this turns the pose stale and counts.
     WorldPose();
@@ -121,6 +125,7 @@ Vec2 Transform::TransformDirection(Vec2 local) const {
 void Transform::DetachFromParent() {
     if (!_parent) return;
     std::erase(_parent->_children, this);
+    _parent->SubtreeChanged();
     _parent = nullptr;
     LocalChanged();
 }
@@ -140,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         _parent = parent;
         parent->_children.push_back(this);
+        parent->SubtreeChanged();
         LocalChanged();
     }
     if (keepWorld) {
@@ -182,8 +188,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(v, this);
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
-    // Drawing follows the order of siblings.
-    _owner.scene().NoteStructureChange();
+    _parent->SubtreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

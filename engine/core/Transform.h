@@ -38,6 +38,11 @@ public:
     // Moves on whenever the world pose may have changed (here or up the chain), so a holder of
     // a copy of the pose can tell it is still current without recomputing it.
     uint64_t Version() const;
+    // Moves on whenever an object, a component or the order of siblings changes anywhere below
+    // (or on) this transform, so a holder of a walk of the subtree knows when to walk it again.
+    uint64_t SubtreeVersion() const { return _subtreeVersion; }
+    // Counts such a change here and on every transform above.
+    void SubtreeChanged();
 
     // Local point to world and back.
     Vec2 TransformPoint(Vec2 local) const;
@@ -92,6 +97,7 @@ private:
     mutable bool _worldStale = true;
     // Counts the times the pose went stale; read only once it is current again.
     uint64_t _version = 0;
+    uint64_t _subtreeVersion = 0;
 };
 
 }  // namespace lh

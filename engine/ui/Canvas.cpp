@@ -13,9 +13,13 @@ namespace lh {
 void Canvas::Awake() {
     // The UI systems exist from the first canvas on; creating them here keeps later frames from
     // adding systems while the engine walks them.
-    scene().System<CanvasSystem>();
+    scene().System<CanvasSystem>().Add(this);
     scene().System<EventSystem>();
     scene().System<PadNavigation>();
+}
+
+void Canvas::OnDestroy() {
+    if (auto* canvases = scene().FindSystem<CanvasSystem>()) canvases->Remove(this);
 }
 
 float Canvas::ScaleFactor() const {

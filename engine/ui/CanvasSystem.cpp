@@ -52,26 +52,41 @@ Vec2 CanvasSystem::ScreenSize() const {
 }
 
 const std::vector<Canvas*>& CanvasSystem::RootCanvases() {
-    if (_scene.StructureChanges() != _collected) {
-        _collected = _scene.StructureChanges();
-        _scene.FindObjectsOfType(_canvases, true);
-        // Being nested in another canvas changes only with the components or the parents.
-        std::erase_if(_canvases, [](const Canvas* c) { return !c->IsRoot(); });
-        _trees.clear();
-        for (Canvas* c : _canvases) {
-            _trees.push_back({c, {}, {}});
-            AddNode(c->gameObject(), _trees.back());
-        }
-    }
     std::vector<Canvas*>& out = _roots;
     out.clear();
     for (Canvas* c : _canvases)
-        if (c->IsActiveAndEnabled()) out.push_back(c);
+        if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
     // By sorting order, equal ones in creation order (insertion sort: stable, no buffer, few canvases).
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t k = i; k > 0 && out[k]->sortingOrder < out[k - 1]->sortingOrder; --k)
             std::swap(out[k - 1], out[k]);
     return out;
+}
+
+void CanvasSystem::Add(Canvas* canvas) {
+    // In creation order, which breaks ties of the sorting order.
+    auto at = std::find_if(_canvases.begin(), _canvases.end(),
+                           [canvas](const Canvas* c) { return c->Serial() > canvas->Serial(); });
+    _canvases.insert(at, canvas);
+}
+
+void CanvasSystem::Remove(const Canvas* canvas) {
+    std::erase(_canvases, canvas);
+    std::erase_if(_trees, [canvas](const Tree& t) { return t.canvas == canvas; });
+}
+
+const CanvasSystem::Tree& CanvasSystem::TreeOf(Canvas& canvas) {
+    auto it =
+        std::find_if(_trees.begin(), _trees.end(), [&canvas](const Tree& t) { return t.canvas == &canvas; });
+    if (it == _trees.end()) it = _trees.insert(_trees.end(), Tree{&canvas});
+    const uint64_t version = canvas.transform().SubtreeVersion();
+    if (it->walked != version) {
+        it->walked = version;
+        it->nodes.clear();
+        it->parts.clear();
+        AddNode(canvas.gameObject(), *it);
+    }
+    return *it;
 }
 
 void CanvasSystem::AddNode(GameObject& go, Tree& tree) {
@@ -94,8 +109,7 @@ void CanvasSystem::Refresh() {
     _elements.clear();
     for (Canvas* c : RootCanvases()) {
         LayoutGroup::LayoutSubtree(c->gameObject());
-        for (const Tree& tree : _trees)
-            if (tree.canvas == c) Collect(tree);
+        Collect(TreeOf(*c));
     }
 }
 

@@ -50,6 +50,9 @@ public:
     const std::vector<Element>& Elements() const { return _elements; }
     // The active root canvases in draw order (a list kept by the system, valid until the next call).
     const std::vector<Canvas*>& RootCanvases();
+    // Canvases enter when they wake and leave when destroyed.
+    void Add(Canvas* canvas);
+    void Remove(const Canvas* canvas);
 
     void Draw(Renderer2D& renderer);
 
@@ -71,19 +74,21 @@ private:
     };
     struct Tree {
         Canvas* canvas;
+        // The canvas transform's subtree version the walk was made at.
+        uint64_t walked = ~uint64_t{0};
         std::vector<Node> nodes;
         std::vector<Part> parts;
     };
     static void AddNode(GameObject& go, Tree& tree);
+    // The canvas's tree, walked again when something below it changed.
+    const Tree& TreeOf(Canvas& canvas);
     void Collect(const Tree& tree);
 
     Scene& _scene;
     std::vector<Element> _elements;
-    // The scene's root canvases, active or not, with their trees, collected again when
-    // components come or go or objects change parents or places among their siblings.
+    // Every awake canvas of the scene, with the trees of those that were roots when drawn.
     std::vector<Canvas*> _canvases, _roots;
     std::vector<Tree> _trees;
-    uint64_t _collected = ~uint64_t{0};
     uint64_t _overlay = 0;
 };
 

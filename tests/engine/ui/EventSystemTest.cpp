@@ -276,6 +276,12 @@ TEST(EventSystem, TheTopTargetFollowsChangesOfTheUiTree) {
     EXPECT_EQ(events.ControlAt(at), second);
     second->gameObject().SetActive(false);
     EXPECT_EQ(events.ControlAt(at), first);
+    second->gameObject().SetActive(true);
+    EXPECT_EQ(events.ControlAt(at), second);
+    // The destroyed canvas leaves with everything on it.
+    ui.scene().Destroy(top);
+    ui.Idle(1);
+    EXPECT_EQ(events.ControlAt(at), first);
 }
 
 TEST(Toggle, ValueChangedFiresOnlyOnChange) {
