@@ -70,6 +70,12 @@ struct Renderer2D::Impl {
     };
     std::map<std::pair<int, bool>, CachedFont> fonts;
     std::string fontFile = kDefaultFont, boldFontFile = kDefaultBoldFont;
+    // The regular and the bold font file's bytes, which the open fonts read from.
+    struct FontBytes {
+        std::unique_ptr<void, decltype(&SDL_free)> data{nullptr, &SDL_free};
+        size_t size = 0;
+    };
+    FontBytes fontBytes[2];
     bool fontErrorLogged = false;
     bool ttfReady = false;
     std::vector<RenderTexture*> targets;
@@ -195,7 +201,17 @@ struct Renderer2D::Impl {
             ttfReady = true;
         }
         const std::string& file = bold ? boldFontFile : fontFile;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        // The file is read once; every size of it opens from those bytes.
+        FontBytes& bytes = fontBytes[bold];
+        if (!bytes.data) {
+            size_t length = 0;
+            bytes.data.reset(SDL_LoadFile(file.c_str(), &length));
+            bytes.size = length;
+        }
+        TTF_Font* font =
+            bytes.data
+                ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data.get(), static_cast<int>(bytes.size)), 1, size)
+                : nullptr;
         if (!font) {
             if (!fontErrorLogged) Log::Error(Cat("Font ", file, " cannot be opened: ", TTF_GetError()));
             fontErrorLogged = true;
@@ -206,9 +222,9 @@ struct Renderer2D::Impl {
     }
 
     // The white image of a text block, cached; null when there is nothing to draw.
-    const CachedText* Text(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
-        if (text.empty()) return nullptr;
-        // The key is built in a kept string: looking up a cached text allocates nothing.
+    // The cache key of a text block, built in a kept string: looking up a cached text allocates
+    // nothing.
+    const std::string& TextKey(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
         std::string& key = textKey;
         key.clear();
         char number[16];
@@ -218,6 +234,30 @@ struct Renderer2D::Impl {
         key += static_cast<char>('0' + static_cast<int>(align));
         key += '|';
         key += text;
+        return key;
+    }
+
+    // The pixel size of the block Text would make. A single line is measured without drawing it
+    // (sizes tried and dropped by a best fit are never drawn).
+    Vec2 TextSize(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
+        if (text.empty()) return {};
+        if (wrap == 0 && text.find('\n') == std::string::npos) {
+            auto it = texts.find(TextKey(text, size, bold, wrap, align));
+            if (it != texts.end())
+                return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+            TTF_Font* font = Font(size, bold);
+            int w = 0, h = 0;
+            if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
+            return {static_cast<float>(w), static_cast<float>(h)};
+        }
+        const CachedText* t = Text(text, size, bold, wrap, align);
+        return t ? Vec2{static_cast<float>(t->width), static_cast<float>(t->height)} : Vec2{};
+    }
+
+    // The white image of a text block, cached; null when there is nothing to draw.
+    const CachedText* Text(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
+        if (text.empty()) return nullptr;
+        const std::string& key = TextKey(text, size, bold, wrap, align);
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frameNumber;
@@ -596,8 +636,7 @@ Vec2 Renderer2D::MeasureText(const std::string& text, const TextStyle& style) {
     int px = FontPixels(style.size);
     float scale = style.size / px;
     int wrap = style.maxWidth > 0 ? std::max(1, static_cast<int>(style.maxWidth / scale)) : 0;
-    const Impl::CachedText* t = _impl->Text(text, px, style.bold, wrap, style.align);
-    return t ? Vec2{t->width * scale, t->height * scale} : Vec2{};
+    return _impl->TextSize(text, px, style.bold, wrap, style.align) * scale;
 }
 
 void Renderer2D::PushClip(Rect rect) {
@@ -723,6 +762,7 @@ void Renderer2D::SetFontFiles(std::string regular, std::string bold) {
     for (auto& [_, f] : m.fonts) TTF_CloseFont(f.font);
     m.texts.clear();
     m.fonts.clear();
+    for (Impl::FontBytes& bytes : m.fontBytes) bytes = {};
     m.fontFile = std::move(regular);
     m.boldFontFile = std::move(bold);
     m.fontErrorLogged = false;
