@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -172,8 +173,26 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     return prefab;
 }
 
+Texture Resources::LoadPicture(std::string_view path) {
+    std::optional<std::string> relative = Resolve(path, true);
+    if (!relative) return {};
+    if (auto it = _pictures.find(*relative); it != _pictures.end()) return it->second;
+    std::string bytes;
+    if (!LoadText(path, bytes)) return {};
+    Texture picture = Texture::FromPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    if (picture.Empty()) {
+        Log::Error(Cat("Picture ", path, " cannot be read"));
+        return {};
+    }
+    // The picture's bytes are not needed once it is decoded.
+    _texts.erase(*relative);
+    _pictures.emplace(*relative, picture);
+    return picture;
+}
+
 void Resources::ClearCache() {
     _texts.clear();
+    _pictures.clear();
     _prefabs.clear();
     _resolved.clear();
 }
