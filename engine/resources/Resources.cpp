@@ -1,11 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileRead.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Prefab.h"
@@ -94,16 +94,8 @@ bool Resources::LoadText(std::string_view path, std::string& out) {
         out = it->second;
         return true;
     }
-    // In one read: opened at its end, the file's size is known.
-    std::ifstream file(_root / *relative, std::ios::binary | std::ios::ate);
     std::string text;
-    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
-    if (size >= 0) {
-        text.resize(static_cast<size_t>(size));
-        file.seekg(0);
-        file.read(text.data(), size);
-    }
-    if (size < 0 || !file || file.bad()) {
+    if (!ReadWholeFile(_root / *relative, text)) {
         Log::Error(Cat("Resource could not be read: ", path));
         return false;
     }
