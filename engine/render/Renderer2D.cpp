@@ -358,8 +358,11 @@ struct Renderer2D::Impl {
         if (bw <= 0 || bh <= 0) return;
         if (!scratch || scratchWidth < bw || scratchHeight < bh) {
             if (scratch) SDL_DestroyTexture(scratch);
-            scratchWidth = std::max({bw, scratchWidth, mainWidth});
-            scratchHeight = std::max({bh, scratchHeight, mainHeight});
+            // Grown in steps to what the strokes need: a full-frame image costs its clearing
+            // and its memory even when the strokes are small.
+            auto step = [](int need, int had) { return std::max(had, (need + 255) / 256 * 256); };
+            scratchWidth = step(bw, scratchWidth);
+            scratchHeight = step(bh, scratchHeight);
             scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                         scratchWidth, scratchHeight);
             if (!scratch) {
