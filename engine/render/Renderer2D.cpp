@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 
 #include "engine/base/Str.h"
@@ -22,8 +21,8 @@ namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// Frames an unused text image or font stays cached.
-constexpr uint64_t kTextLifetime = 120, kFontLifetime = 600;
+// Frames an unused text image stays cached.
+constexpr uint64_t kTextLifetime = 120;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
@@ -64,11 +63,6 @@ struct Renderer2D::Impl {
         uint64_t lastUsed;
     };
     std::unordered_map<std::string, CachedText> texts;
-    struct CachedFont {
-        TTF_Font* font;
-        uint64_t lastUsed;
-    };
-    std::map<std::pair<int, bool>, CachedFont> fonts;
     std::string fontFile = kDefaultFont, boldFontFile = kDefaultBoldFont;
     // The regular and the bold font file's bytes, which the open fonts read from.
     struct FontBytes {
@@ -76,6 +70,11 @@ struct Renderer2D::Impl {
         size_t size = 0;
     };
     FontBytes fontBytes[2];
+    struct FontFace {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    FontFace faces[2];
     bool fontErrorLogged = false;
     bool ttfReady = false;
     std::vector<RenderTexture*> targets;
@@ -97,7 +96,7 @@ struct Renderer2D::Impl {
     ~Impl() {
         for (auto& [_, t] : textures) SDL_DestroyTexture(t.texture);
         for (auto& [_, t] : texts) SDL_DestroyTexture(t.texture);
-        for (auto& [_, f] : fonts) TTF_CloseFont(f.font);
+        CloseFonts();
         if (frame) SDL_DestroyTexture(frame);
         if (scratch) SDL_DestroyTexture(scratch);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -185,13 +184,26 @@ struct Renderer2D::Impl {
         return t;
     }
 
+    // The weight's one font, set to the size. Every size shares the font's tables and shaping
+    // plans; a change of size only empties its glyph cache, and drawn texts are kept as images.
     TTF_Font* Font(int size, bool bold) {
-        auto key = std::make_pair(size, bold);
-        auto it = fonts.find(key);
-        if (it != fonts.end()) {
-            it->second.lastUsed = frameNumber;
-            return it->second.font;
+        FontFace& face = faces[bold];
+        if (!face.font) {
+            face.font = OpenFont(size, bold);
+            face.size = size;
+        } else if (face.size != size) {
+            if (TTF_SetFontSize(face.font, size) != 0) {
+                if (!fontErrorLogged) Log::Error(Cat("Font size ", size, " cannot be set: ", TTF_GetError()));
+                fontErrorLogged = true;
+                return nullptr;
+            }
+            face.size = size;
         }
+        return face.font;
+    }
+
+    // A new font of the regular or bold file; null (logged once) when there is none.
+    TTF_Font* OpenFont(int size, bool bold) {
         if (!ttfReady) {
             if (TTF_Init() != 0) {
                 if (!fontErrorLogged) Log::Error(Cat("Text is unavailable: ", TTF_GetError()));
@@ -212,16 +224,20 @@ struct Renderer2D::Impl {
             bytes.data
                 ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data.get(), static_cast<int>(bytes.size)), 1, size)
                 : nullptr;
-        if (!font) {
-            if (!fontErrorLogged) Log::Error(Cat("Font ", file, " cannot be opened: ", TTF_GetError()));
+        if (!font && !fontErrorLogged) {
+            Log::Error(Cat("Font ", file, " cannot be opened: ", TTF_GetError()));
             fontErrorLogged = true;
-            return nullptr;
         }
-        fonts[key] = {font, frameNumber};
         return font;
     }
 
-    // The white image of a text block, cached; null when there is nothing to draw.
+    void CloseFonts() {
+        for (FontFace& face : faces) {
+            if (face.font) TTF_CloseFont(face.font);
+            face = {};
+        }
+    }
+
     // The cache key of a text block, built in a kept string: looking up a cached text allocates
     // nothing.
     const std::string& TextKey(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
@@ -293,14 +309,6 @@ struct Renderer2D::Impl {
             if (frameNumber - it->second.lastUsed > kTextLifetime) {
                 SDL_DestroyTexture(it->second.texture);
                 it = texts.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = fonts.begin(); it != fonts.end();) {
-            if (frameNumber - it->second.lastUsed > kFontLifetime) {
-                TTF_CloseFont(it->second.font);
-                it = fonts.erase(it);
             } else {
                 ++it;
             }
@@ -762,9 +770,8 @@ bool Renderer2D::CaptureFrames(bool capture) {
 void Renderer2D::SetFontFiles(std::string regular, std::string bold) {
     Impl& m = *_impl;
     for (auto& [_, t] : m.texts) SDL_DestroyTexture(t.texture);
-    for (auto& [_, f] : m.fonts) TTF_CloseFont(f.font);
+    m.CloseFonts();
     m.texts.clear();
-    m.fonts.clear();
     for (Impl::FontBytes& bytes : m.fontBytes) bytes = {};
     m.fontFile = std::move(regular);
     m.boldFontFile = std::move(bold);
