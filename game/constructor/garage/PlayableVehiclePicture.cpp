@@ -48,6 +48,10 @@ void PlayableVehiclePicture::Start() {
 }
 
 Routine PlayableVehiclePicture::TakePicture() {
+    // The first frame shows the drawn truck, whatever happens in it: the photograph waits for
+    // the next one, so the lobby appears without the vehicle's build and picture in its way.
+    co_await NextFrame{};
+    if (!_model->GarageModel) co_return;
     _factory = std::make_unique<VehiclePartFactory>(*_parts, scene());
     _sockets = std::make_unique<PartSocketsSystem>(*_factory);
     _sockets->Initialize();
