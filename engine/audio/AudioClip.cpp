@@ -1,9 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "engine/base/FileRead.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
 
@@ -64,12 +63,11 @@ AudioClip AudioClip::FromWav(std::vector<uint8_t> bytes, std::string name) {
 }
 
 AudioClip AudioClip::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(file, bytes)) {
         Log::Error(Cat("Audio clip file cannot be read: ", file.string()));
         return {};
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return FromWav(std::move(bytes), file.stem().string());
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 
 #include "engine/base/Str.h"
@@ -22,8 +21,8 @@ namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// Frames an unused text image or font stays cached.
-constexpr uint64_t kTextLifetime = 120, kFontLifetime = 600;
+// Frames an unused text image stays cached.
+constexpr uint64_t kTextLifetime = 120;
 
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255));
@@ -64,12 +63,18 @@ struct Renderer2D::Impl {
         uint64_t lastUsed;
     };
     std::unordered_map<std::string, CachedText> texts;
-    struct CachedFont {
-        TTF_Font* font;
-        uint64_t lastUsed;
-    };
-    std::map<std::pair<int, bool>, CachedFont> fonts;
     std::string fontFile = kDefaultFont, boldFontFile = kDefaultBoldFont;
+    // The regular and the bold font file's bytes, which the open fonts read from.
+    struct FontBytes {
+        std::unique_ptr<void, decltype(&SDL_free)> data{nullptr, &SDL_free};
+        size_t size = 0;
+    };
+    FontBytes fontBytes[2];
+    struct FontFace {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    FontFace faces[2];
     bool fontErrorLogged = false;
     bool ttfReady = false;
     std::vector<RenderTexture*> targets;
@@ -91,7 +96,7 @@ struct Renderer2D::Impl {
     ~Impl() {
         for (auto& [_, t] : textures) SDL_DestroyTexture(t.texture);
         for (auto& [_, t] : texts) SDL_DestroyTexture(t.texture);
-        for (auto& [_, f] : fonts) TTF_CloseFont(f.font);
+        CloseFonts();
         if (frame) SDL_DestroyTexture(frame);
         if (scratch) SDL_DestroyTexture(scratch);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -179,13 +184,26 @@ struct Renderer2D::Impl {
         return t;
     }
 
+    // The weight's one font, set to the size. Every size shares the font's tables and shaping
+    // plans; a change of size only empties its glyph cache, and drawn texts are kept as images.
     TTF_Font* Font(int size, bool bold) {
-        auto key = std::make_pair(size, bold);
-        auto it = fonts.find(key);
-        if (it != fonts.end()) {
-            it->second.lastUsed = frameNumber;
-            return it->second.font;
+        FontFace& face = faces[bold];
+        if (!face.font) {
+            face.font = OpenFont(size, bold);
+            face.size = size;
+        } else if (face.size != size) {
+            if (TTF_SetFontSize(face.font, size) != 0) {
+                if (!fontErrorLogged) Log::Error(Cat("Font size ", size, " cannot be set: ", TTF_GetError()));
+                fontErrorLogged = true;
+                return nullptr;
+            }
+            face.size = size;
         }
+        return face.font;
+    }
+
+    // A new font of the regular or bold file; null (logged once) when there is none.
+    TTF_Font* OpenFont(int size, bool bold) {
         if (!ttfReady) {
             if (TTF_Init() != 0) {
                 if (!fontErrorLogged) Log::Error(Cat("Text is unavailable: ", TTF_GetError()));
@@ -195,20 +213,34 @@ struct Renderer2D::Impl {
             ttfReady = true;
         }
         const std::string& file = bold ? boldFontFile : fontFile;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-        if (!font) {
-            if (!fontErrorLogged) Log::Error(Cat("Font ", file, " cannot be opened: ", TTF_GetError()));
-            fontErrorLogged = true;
-            return nullptr;
+        // The file is read once; every size of it opens from those bytes.
+        FontBytes& bytes = fontBytes[bold];
+        if (!bytes.data) {
+            size_t length = 0;
+            bytes.data.reset(SDL_LoadFile(file.c_str(), &length));
+            bytes.size = length;
         }
-        fonts[key] = {font, frameNumber};
+        TTF_Font* font =
+            bytes.data
+                ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data.get(), static_cast<int>(bytes.size)), 1, size)
+                : nullptr;
+        if (!font && !fontErrorLogged) {
+            Log::Error(Cat("Font ", file, " cannot be opened: ", TTF_GetError()));
+            fontErrorLogged = true;
+        }
         return font;
     }
 
-    // The white image of a text block, cached; null when there is nothing to draw.
-    const CachedText* Text(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
-        if (text.empty()) return nullptr;
-        // The key is built in a kept string: looking up a cached text allocates nothing.
+    void CloseFonts() {
+        for (FontFace& face : faces) {
+            if (face.font) TTF_CloseFont(face.font);
+            face = {};
+        }
+    }
+
+    // The cache key of a text block, built in a kept string: looking up a cached text allocates
+    // nothing.
+    const std::string& TextKey(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
         std::string& key = textKey;
         key.clear();
         char number[16];
@@ -218,6 +250,30 @@ struct Renderer2D::Impl {
         key += static_cast<char>('0' + static_cast<int>(align));
         key += '|';
         key += text;
+        return key;
+    }
+
+    // The pixel size of the block Text would make. A single line is measured without drawing it
+    // (sizes tried and dropped by a best fit are never drawn).
+    Vec2 TextSize(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
+        if (text.empty()) return {};
+        if (wrap == 0 && text.find('\n') == std::string::npos) {
+            auto it = texts.find(TextKey(text, size, bold, wrap, align));
+            if (it != texts.end())
+                return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+            TTF_Font* font = Font(size, bold);
+            int w = 0, h = 0;
+            if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
+            return {static_cast<float>(w), static_cast<float>(h)};
+        }
+        const CachedText* t = Text(text, size, bold, wrap, align);
+        return t ? Vec2{static_cast<float>(t->width), static_cast<float>(t->height)} : Vec2{};
+    }
+
+    // The white image of a text block, cached; null when there is nothing to draw.
+    const CachedText* Text(const std::string& text, int size, bool bold, int wrap, TextAlign align) {
+        if (text.empty()) return nullptr;
+        const std::string& key = TextKey(text, size, bold, wrap, align);
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frameNumber;
@@ -253,14 +309,6 @@ struct Renderer2D::Impl {
             if (frameNumber - it->second.lastUsed > kTextLifetime) {
                 SDL_DestroyTexture(it->second.texture);
                 it = texts.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = fonts.begin(); it != fonts.end();) {
-            if (frameNumber - it->second.lastUsed > kFontLifetime) {
-                TTF_CloseFont(it->second.font);
-                it = fonts.erase(it);
             } else {
                 ++it;
             }
@@ -318,8 +366,11 @@ struct Renderer2D::Impl {
         if (bw <= 0 || bh <= 0) return;
         if (!scratch || scratchWidth < bw || scratchHeight < bh) {
             if (scratch) SDL_DestroyTexture(scratch);
-            scratchWidth = std::max({bw, scratchWidth, mainWidth});
-            scratchHeight = std::max({bh, scratchHeight, mainHeight});
+            // Grown in steps to what the strokes need: a full-frame image costs its clearing
+            // and its memory even when the strokes are small.
+            auto step = [](int need, int had) { return std::max(had, (need + 255) / 256 * 256); };
+            scratchWidth = step(bw, scratchWidth);
+            scratchHeight = step(bh, scratchHeight);
             scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                         scratchWidth, scratchHeight);
             if (!scratch) {
@@ -596,8 +647,7 @@ Vec2 Renderer2D::MeasureText(const std::string& text, const TextStyle& style) {
     int px = FontPixels(style.size);
     float scale = style.size / px;
     int wrap = style.maxWidth > 0 ? std::max(1, static_cast<int>(style.maxWidth / scale)) : 0;
-    const Impl::CachedText* t = _impl->Text(text, px, style.bold, wrap, style.align);
-    return t ? Vec2{t->width * scale, t->height * scale} : Vec2{};
+    return _impl->TextSize(text, px, style.bold, wrap, style.align) * scale;
 }
 
 void Renderer2D::PushClip(Rect rect) {
@@ -720,9 +770,9 @@ bool Renderer2D::CaptureFrames(bool capture) {
 void Renderer2D::SetFontFiles(std::string regular, std::string bold) {
     Impl& m = *_impl;
     for (auto& [_, t] : m.texts) SDL_DestroyTexture(t.texture);
-    for (auto& [_, f] : m.fonts) TTF_CloseFont(f.font);
+    m.CloseFonts();
     m.texts.clear();
-    m.fonts.clear();
+    for (Impl::FontBytes& bytes : m.fontBytes) bytes = {};
     m.fontFile = std::move(regular);
     m.boldFontFile = std::move(bold);
     m.fontErrorLogged = false;

@@ -227,6 +227,12 @@ Prefab::Prefab(std::string name, std::unique_ptr<Node> root)
 
 Prefab::~Prefab() = default;
 
+void Prefab::VisitRootComponents(
+    const std::function<bool(const std::string& type, const nlohmann::json& fields)>& visit) const {
+    for (const Node::ComponentData& c : _root->components)
+        if (!visit(c.type, c.fields)) return;
+}
+
 std::shared_ptr<const Prefab> Prefab::FromJson(std::string name, const json& doc,
                                                const NestedLoader& loadNested) {
     if (!doc.is_object()) {

@@ -47,6 +47,10 @@ public:
 
     const std::string& Name() const { return _name; }
     const Node& Root() const { return *_root; }
+    // The root's components as written, in order: each one's type name and whole JSON object,
+    // until `visit` returns false.
+    void VisitRootComponents(
+        const std::function<bool(const std::string& type, const nlohmann::json& fields)>& visit) const;
 
 private:
     Prefab(std::string name, std::unique_ptr<Node> root);

@@ -1,10 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileRead.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Prefab.h"
@@ -93,16 +94,8 @@ bool Resources::LoadText(std::string_view path, std::string& out) {
         out = it->second;
         return true;
     }
-    // In one read: opened at its end, the file's size is known.
-    std::ifstream file(_root / *relative, std::ios::binary | std::ios::ate);
     std::string text;
-    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
-    if (size >= 0) {
-        text.resize(static_cast<size_t>(size));
-        file.seekg(0);
-        file.read(text.data(), size);
-    }
-    if (size < 0 || !file || file.bad()) {
+    if (!ReadWholeFile(_root / *relative, text)) {
         Log::Error(Cat("Resource could not be read: ", path));
         return false;
     }
@@ -172,8 +165,26 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     return prefab;
 }
 
+Texture Resources::LoadPicture(std::string_view path) {
+    std::optional<std::string> relative = Resolve(path, true);
+    if (!relative) return {};
+    if (auto it = _pictures.find(*relative); it != _pictures.end()) return it->second;
+    std::string bytes;
+    if (!LoadText(path, bytes)) return {};
+    Texture picture = Texture::FromPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    if (picture.Empty()) {
+        Log::Error(Cat("Picture ", path, " cannot be read"));
+        return {};
+    }
+    // The picture's bytes are not needed once it is decoded.
+    _texts.erase(*relative);
+    _pictures.emplace(*relative, picture);
+    return picture;
+}
+
 void Resources::ClearCache() {
     _texts.clear();
+    _pictures.clear();
     _prefabs.clear();
     _resolved.clear();
 }

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/render/Texture.h"
+
 namespace lh {
 
 class Prefab;
@@ -38,9 +40,12 @@ public:
     // Resource paths of the files directly in a folder ("" is the root) with this extension
     // (".json"; empty matches every file), sorted.
     std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
+    // The decoded picture (PNG) of a resource, cached, so a picture is decoded when it is first
+    // shown and only once; empty (logged) when it is missing or does not decode.
+    Texture LoadPicture(std::string_view path);
     // A parsed prefab with its nested prefabs, cached; null (logged) when it cannot be built.
     std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
-    // Forgets cached texts, prefabs and the files paths were found at, so changed files are
+    // Forgets cached texts, pictures, prefabs and the files paths were found at, so changed files are
     // read again.
     void ClearCache();
 
@@ -53,6 +58,7 @@ private:
 
     std::filesystem::path _root;
     std::unordered_map<std::string, std::string> _texts;
+    std::unordered_map<std::string, Texture> _pictures;
     std::unordered_map<std::string, std::shared_ptr<const Prefab>> _prefabs;
     // Resource paths already found, and the file each names.
     mutable std::unordered_map<std::string, std::string> _resolved;

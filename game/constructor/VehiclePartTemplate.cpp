@@ -21,29 +21,23 @@ std::shared_ptr<const VehiclePartTemplate> VehiclePartTemplate::Load(Resources& 
                                                                      std::string_view path, Variant variant) {
     std::shared_ptr<const lh::Prefab> prefab = resources.LoadPrefab(path);
     if (!prefab) return nullptr;
-    // The prefab loaded, so its document is JSON with an object at the root.
-    std::optional<nlohmann::json> doc = resources.LoadJson(path);
-    const nlohmann::json* components = nullptr;
-    if (doc && doc->is_object()) {
-        auto it = doc->find("components");
-        if (it != doc->end() && it->is_array()) components = &*it;
-    }
-    for (size_t i = 0; components && i < components->size(); ++i) {
-        const nlohmann::json& data = (*components)[i];
-        auto type = data.find("type");
-        if (type == data.end() || !type->is_string()) continue;
-        const ComponentRegistry::Entry* entry = registry.Find(type->get<std::string>());
-        if (!entry) continue;
+    std::shared_ptr<const VehiclePartTemplate> made;
+    prefab->VisitRootComponents([&](const std::string& type, const nlohmann::json& data) {
+        const ComponentRegistry::Entry* entry = registry.Find(type);
+        if (!entry) return true;
         // A detached component of the same type reads the same fields the instances will get.
         std::unique_ptr<Component> probe = entry->create();
         auto* part = dynamic_cast<VehiclePart*>(probe.get());
-        if (!part) continue;
-        if (variant == Variant::Physics && !dynamic_cast<PhysicsVehiclePart*>(part)) break;
+        if (!part) return true;
+        // The first part component decides: a garage part cannot be a physical template.
+        if (variant == Variant::Physics && !dynamic_cast<PhysicsVehiclePart*>(part)) return false;
         std::vector<PendingReference> ignored;
-        FieldReader f(data, Cat("Prefab ", path), type->get<std::string>(), &ignored);
+        FieldReader f(data, Cat("Prefab ", path), type, &ignored);
         if (entry->read) entry->read(*probe, f);
-        return std::make_shared<VehiclePartTemplate>(prefab, part->Type(), part->PartName());
-    }
+        made = std::make_shared<VehiclePartTemplate>(prefab, part->Type(), part->PartName());
+        return false;
+    });
+    if (made) return made;
     Log::Error(Cat("Vehicle part template ", path, ": its root carries no ",
                    variant == Variant::Physics ? "physical" : "garage", " part component"));
     return nullptr;

@@ -55,7 +55,7 @@ SystemsInstaller::~SystemsInstaller() {
 }
 
 bool SystemsInstaller::Load() {
-    bool ok = WorldsSettings::Load(_resources, WorldsSettings::Path, *_worlds);
+    bool ok = LoadSettings(_resources, WorldsSettings::Path, *_worlds);
     ok = _languages->LoadTable(_resources, std::string(GameText::TableName)) && ok;
     _languages->LoadTable(_resources, std::string(Localizator::LegacyTableName));
     _clips = SoundManager::LoadClips(_resources.Root());

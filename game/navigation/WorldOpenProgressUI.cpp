@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/base/Str.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
@@ -77,7 +79,9 @@ WorldOpenProgressUI* WorldOpenProgressUI::Create(Scene& scene, Transform& parent
 
 void WorldOpenProgressUI::Initialize(const WorldSettings& worldSettings, int playerAllStars,
                                      int starsByLevel) {
-    if (Image* icon = _parts.worldIcon.Get()) icon->sprite = worldSettings.BackgroundSprite;
+    if (Image* icon = _parts.worldIcon.Get(); icon && !worldSettings.BackgroundSpritePath.empty())
+        if (Resources* resources = engine().GetService<Resources>())
+            icon->sprite = resources->LoadPicture(worldSettings.BackgroundSpritePath);
     const int starsToOpen = worldSettings.StarsToOpen;
     const int before = playerAllStars - starsByLevel;
     const float fromProgress = Progress(before, starsToOpen);

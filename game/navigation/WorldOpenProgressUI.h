@@ -44,6 +44,8 @@ public:
 
     void Initialize(const WorldSettings& worldSettings, int playerAllStars, int starsByLevel);
 
+    // The world's picture.
+    Image* Picture() const { return _parts.worldIcon.Get(); }
     Image* ProgressBar() const { return _parts.progressBar.Get(); }
     Text* ProgressText() const { return _parts.progressText.Get(); }
     Button* Play() const { return _parts.play.Get(); }

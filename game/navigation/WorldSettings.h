@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "engine/render/Texture.h"
 #include "game/base/LevelsWorlds.h"
 #include "game/navigation/WorldOpenProgressSettings.h"
 
@@ -17,9 +16,8 @@ struct WorldSettings {
     int StarsToOpen = 0;
     // Background of the level slider for this world.
     Color BackgroundColor = Color::White();
-    // Resource path of the world's picture (PNG), and the picture once loaded.
+    // Resource path of the world's picture (PNG); Resources::LoadPicture reads it when it is shown.
     std::string BackgroundSpritePath;
-    Texture BackgroundSprite;
     lh::WorldOpenProgressSettings WorldOpenProgressSettings;
 };
 

@@ -11,7 +11,6 @@
 namespace lh {
 
 class FieldReader;
-class Resources;
 
 struct WorldsSettings {
     static constexpr std::string_view Path = "settings/WorldsSettings";
@@ -24,10 +23,6 @@ struct WorldsSettings {
     int GetStarsToOpen(LevelsWorlds world) const;
     // Its BackgroundColor, or transparent black when the world has no entry.
     Color GetBackgroundColor(LevelsWorlds world) const;
-
-    // Reads the asset and the worlds' pictures; false (logged) when the asset cannot be read.
-    // A picture that cannot be read is logged and stays empty.
-    static bool Load(Resources& resources, std::string_view path, WorldsSettings& out);
 };
 
 // Reads "Worlds".

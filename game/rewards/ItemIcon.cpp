@@ -24,9 +24,8 @@ Texture ItemIcon::Load(Resources* resources, const ContentGroupItemUISettings* i
 }
 
 Texture ItemIcon::LoadPicture(Resources* resources, std::string_view path) {
-    std::string bytes;
-    if (!resources || path.empty() || !resources->LoadText(path, bytes)) return {};
-    return Texture::FromPng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    if (!resources || path.empty()) return {};
+    return resources->LoadPicture(path);
 }
 
 }  // namespace lh

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/SceneContext.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,9 +39,10 @@ WorldIcon* BuildCard(Scene& scene, Transform& canvas, LevelsWorlds world, float 
 
     RectTransform* frame = kit.AddRect("Picture", t, {0.5f, 1}, {0, -30}, {480, 270});
     Image* picture = kit.AddImage(frame, kit.style.muted, ImageShape::Rect);
-    if (settings && !settings->BackgroundSprite.Empty()) {
-        picture->sprite = settings->BackgroundSprite;
-        picture->color = Color::White();
+    Resources* resources = scene.engine().GetService<Resources>();
+    if (settings && resources && !settings->BackgroundSpritePath.empty()) {
+        picture->sprite = resources->LoadPicture(settings->BackgroundSpritePath);
+        if (!picture->sprite.Empty()) picture->color = Color::White();
     }
     picture->raycastTarget = false;
     RectTransform* name = kit.AddRect("Name", t, {0.5f, 1}, {0, -310}, {500, 100});

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/base/FileRead.h"
 #include "engine/base/Str.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/Json.h"
@@ -52,13 +52,12 @@ KeyBindings KeyBindings::Load(const std::filesystem::path& dataDir) {
         if (!out) Log::Warning(Cat("The key bindings could not be written to ", path.string()));
         return bindings;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    const bool read = ReadWholeFile(path, text);
     Json json;
     std::string why;
-    if (!in || !ParseJson(text.str(), json, &why) || !json.is_object()) {
-        if (why.empty()) why = in ? "not a JSON object of actions" : "it cannot be read";
+    if (!read || !ParseJson(text, json, &why) || !json.is_object()) {
+        if (why.empty()) why = read ? "not a JSON object of actions" : "it cannot be read";
         Log::Error(
             Cat("Key bindings in ", path.string(), " are broken (", why, "); the default keys are used"));
         return bindings;

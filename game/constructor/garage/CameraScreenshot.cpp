@@ -25,27 +25,46 @@ CameraScreenshot* CameraScreenshot::Create(Scene& scene, Vec3 position, float or
 }
 
 Task<std::shared_ptr<IconModel>> CameraScreenshot::TakeScreenshot() {
-    if (!_takeScreenShot) _completion = {};
-    _takeScreenShot = true;
+    if (!_iconWanted) _iconCompletion = {};
+    _iconWanted = true;
     if (Camera* camera = _camera.Get()) camera->gameObject().SetActive(true);
-    return _completion.GetTask();
+    return _iconCompletion.GetTask();
+}
+
+Task<Texture> CameraScreenshot::TakePicture() {
+    if (!_pictureWanted) _pictureCompletion = {};
+    _pictureWanted = true;
+    if (Camera* camera = _camera.Get()) camera->gameObject().SetActive(true);
+    return _pictureCompletion.GetTask();
 }
 
 void CameraScreenshot::LateUpdate() {
-    if (!_takeScreenShot) return;
-    _screenshotData = std::make_shared<IconModel>();
+    if (!_iconWanted && !_pictureWanted) return;
+    Texture picture;
+    int width = 0, height = 0;
     Camera* camera = _camera.Get();
     if (camera && camera->targetTexture) {
         RenderTexture& target = *camera->targetTexture;
         scene().System<RenderSystem>().RenderCamera(*camera);
         std::vector<uint8_t> pixels = target.ReadPixels();
-        if (!pixels.empty()) _screenshotData->Data = EncodePng(pixels, target.Width(), target.Height());
-        _screenshotData->Width = target.Width();
-        _screenshotData->Height = target.Height();
+        width = target.Width();
+        height = target.Height();
+        if (!pixels.empty()) picture = Texture::FromPixels(width, height, std::move(pixels));
         camera->gameObject().SetActive(false);
     }
-    _takeScreenShot = false;
-    _completion.SetResult(_screenshotData);
+    // What waits is settled from copies: a continuation may ask for the next picture at once.
+    const bool icon = _iconWanted, shown = _pictureWanted;
+    TaskCompletion<std::shared_ptr<IconModel>> iconDone = _iconCompletion;
+    TaskCompletion<Texture> pictureDone = _pictureCompletion;
+    _iconWanted = _pictureWanted = false;
+    if (icon) {
+        auto data = std::make_shared<IconModel>();
+        data->Data = picture.ToPng();
+        data->Width = width;
+        data->Height = height;
+        iconDone.SetResult(data);
+    }
+    if (shown) pictureDone.SetResult(picture);
 }
 
 }  // namespace lh

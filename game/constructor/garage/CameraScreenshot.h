@@ -1,6 +1,7 @@
 #pragma once
 // Takes a blueprint's picture: its camera (inactive between captures) renders the vehicle once
-// into its own target after the frame's updates, and the pixels are kept as a PNG.
+// into its own target after the frame's updates, and the pixels are kept as a PNG (or handed
+// over as they are, for a picture only shown).
 #include <memory>
 
 #include "engine/base/Math.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "game/constructor/IconModel.h"
 
 namespace lh {
@@ -26,15 +28,17 @@ public:
     // The picture, taken after this frame's updates. Without a renderer (headless) the picture
     // keeps its size and holds no PNG.
     Task<std::shared_ptr<IconModel>> TakeScreenshot();
+    // The same picture as pixels, with no PNG made; empty without a renderer.
+    Task<Texture> TakePicture();
 
 protected:
     void LateUpdate() override;
 
 private:
     Ref<Camera> _camera;
-    std::shared_ptr<IconModel> _screenshotData;
-    bool _takeScreenShot = false;
-    TaskCompletion<std::shared_ptr<IconModel>> _completion;
+    bool _iconWanted = false, _pictureWanted = false;
+    TaskCompletion<std::shared_ptr<IconModel>> _iconCompletion;
+    TaskCompletion<Texture> _pictureCompletion;
 };
 
 }  // namespace lh

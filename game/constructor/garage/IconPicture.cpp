@@ -7,8 +7,10 @@
 namespace lh {
 
 bool ShowIcon(Image& image, const IconModel* icon) {
-    if (!icon || icon->Data.empty()) return false;
-    const Texture picture = DecodePng(icon->Data);
+    return icon && !icon->Data.empty() && ShowPicture(image, DecodePng(icon->Data));
+}
+
+bool ShowPicture(Image& image, const Texture& picture) {
     if (picture.Empty()) return false;
     image.sprite = picture;
     image.preserveAspect = true;

@@ -48,6 +48,10 @@ void PlayableVehiclePicture::Start() {
 }
 
 Routine PlayableVehiclePicture::TakePicture() {
+    // The first frame shows the drawn truck, whatever happens in it: the photograph waits for
+    // the next one, so the lobby appears without the vehicle's build and picture in its way.
+    co_await NextFrame{};
+    if (!_model->GarageModel) co_return;
     _factory = std::make_unique<VehiclePartFactory>(*_parts, scene());
     _sockets = std::make_unique<PartSocketsSystem>(*_factory);
     _sockets->Initialize();
@@ -65,7 +69,7 @@ Routine PlayableVehiclePicture::TakePicture() {
     }
     Image* picture = _picture.Get();
     const Vec2 place = picture ? picture->GetComponent<RectTransform>()->Size() : Vec2{};
-    std::shared_ptr<IconModel> icon;
+    Texture photograph;
     if (lo.x < hi.x && place.x > 0 && place.y > 0) {
         // The whole vehicle in the picture's proportions, centred, the wheels on its bottom edge.
         const float aspect = place.x / place.y;
@@ -74,11 +78,11 @@ Routine PlayableVehiclePicture::TakePicture() {
         CameraScreenshot* screenshot =
             CameraScreenshot::Create(scene(), {(lo.x + hi.x) / 2, lo.y + height / 2, -10}, height / 2,
                                      Color::Clear(), kPictureWidth, pixelsHigh);
-        icon = co_await screenshot->TakeScreenshot();
+        photograph = co_await screenshot->TakePicture();
     }
     _builder->Clear();
     picture = _picture.Get();
-    if (!picture || !ShowIcon(*picture, icon.get())) co_return;
+    if (!picture || !ShowPicture(*picture, photograph)) co_return;
     picture->gameObject().SetActive(true);
     if (GameObject* drawn = _drawn.Get()) drawn->SetActive(false);
     _shown = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's truck: the vehicle the levels play with, built as the garage builds it far from
-// everything at the scene's first frame, photographed to fill its place with the wheels on the
-// place's bottom edge, and its parts removed again. The drawn truck stays when nothing can draw
+// everything in the frame after the scene's first (which shows the drawn truck), photographed
+// to fill its place with the wheels on the place's bottom edge, and its parts removed again. The drawn truck stays when nothing can draw
 // (headless runs) or the picture cannot be taken.
 #include <memory>
 

@@ -67,6 +67,9 @@ TEST(AudioClip, BadBytesGiveAnEmptyClipAndAnError) {
         EXPECT_TRUE(AudioClip::FromWav(bytes, "bad").Empty());
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
     EXPECT_TRUE(AudioClip::Load("/nonexistent/x.wav").Empty());
+    // A folder where the file should be opens as a stream but has no bytes to read.
+    EXPECT_TRUE(AudioClip::Load(std::filesystem::temp_directory_path()).Empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Audio clip file cannot be read"));
 }
 
 TEST_F(SilentAudio, ReportsWhatPlayedAndEndsAOneShotAfterItsLength) {

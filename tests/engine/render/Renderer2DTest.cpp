@@ -179,6 +179,30 @@ TEST_F(Renderer2DTest, TextAlignmentAndWrapping) {
     EXPECT_EQ(r->MeasureText("", style), (Vec2{}));
 }
 
+// A single line is measured without being drawn, one size after another with the same font;
+// the size must be the drawn block's, which a renderer that drew the text first reports from
+// its image.
+TEST(Renderer2DTextTest, ASingleLineMeasuresAsItsDrawnBlock) {
+    struct Case {
+        const char* text;
+        float size;
+        bool bold;
+    };
+    std::unique_ptr<Renderer2D> measuring = Renderer2D::CreateSoftware(64, 64);
+    for (const Case& c : {Case{"Linehaul", 24, false}, Case{"Грузовик", 57, true}, Case{"Play  ▶", 88, true},
+                          Case{"★ 12 ", 13, false}, Case{"  Quit", 43.4f, true}, Case{"Play  ▶", 87, true},
+                          Case{"Linehaul", 25, false}}) {
+        TextStyle style;
+        style.size = c.size;
+        style.bold = c.bold;
+        std::unique_ptr<Renderer2D> drawing = Renderer2D::CreateSoftware(64, 64);
+        drawing->DrawText(c.text, {0, 64}, style);
+        const Vec2 measured = measuring->MeasureText(c.text, style);
+        EXPECT_EQ(measured, drawing->MeasureText(c.text, style)) << c.text << " at " << c.size;
+        EXPECT_GT(measured.x, 0) << c.text;
+    }
+}
+
 TEST_F(Renderer2DTest, BadInputIsRefusedWithoutDrawing) {
     r->FillTriangles({{0, 0}, {50, 0}}, {Color::White()});
     r->DrawPolyline({{0, 0}, {50, 50}}, {1.f, 2.f, 3.f}, {Color::White()});

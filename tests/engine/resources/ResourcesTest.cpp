@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/LogCapture.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
 using namespace lh;
@@ -156,6 +157,26 @@ TEST(Resources, TextsAreCachedUntilClearCache) {
     res.ClearCache();
     ASSERT_TRUE(res.LoadText("note", text));
     EXPECT_EQ(text, "second");
+}
+
+TEST(Resources, PicturesAreDecodedOnceAndBadOnesLogged) {
+    TempDir tmp;
+    const std::vector<uint8_t> png = Texture::FromPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 128}).ToPng();
+    tmp.Write("pictures/two.png", std::string(png.begin(), png.end()));
+    tmp.Write("pictures/broken.png", "not a picture");
+    Resources res(tmp.Path());
+    const Texture first = res.LoadPicture("pictures/two.png");
+    ASSERT_EQ(first.Width(), 2);
+    EXPECT_EQ(first.PixelAt(1, 0), 0x0000FF80u);
+    EXPECT_EQ(res.LoadPicture("pictures/two.png").SharedData(), first.SharedData());  // not decoded again
+    res.ClearCache();
+    EXPECT_NE(res.LoadPicture("pictures/two.png").SharedData(), first.SharedData());
+
+    LogCapture logs;
+    EXPECT_TRUE(res.LoadPicture("pictures/broken.png").Empty());
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "Picture pictures/broken.png cannot be read"));
+    EXPECT_TRUE(res.LoadPicture("pictures/none.png").Empty());
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "pictures/none.png"));
 }
 
 TEST(Resources, ListFilesIsSortedFilteredAndNotRecursive) {

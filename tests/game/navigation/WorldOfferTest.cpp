@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -211,6 +212,20 @@ TEST_F(WorldOfferTest, APanelAlreadyPastTheThresholdShowsPlayAtOnce) {
     harness.Advance(1);
     Click(panel->Play());
     EXPECT_EQ(plays, 1);
+}
+
+// The picture is read from the assets when the offer shows it.
+TEST_F(WorldOfferTest, TheOfferShowsTheWorldsPicture) {
+    Resources assets(LINEHAUL_ASSETS_DIR);
+    harness.engine().SetService<Resources>(&assets);
+    worlds.Worlds[1].BackgroundSpritePath = "pictures/worlds/underwater.png";
+    WorldOpenProgressUI* panel = WorldOpenProgressUI::Create(scene(), dialog->transform());
+    panel->Initialize(worlds.Worlds[1], 10, 2);
+    ASSERT_NE(panel->Picture(), nullptr);
+    EXPECT_GT(panel->Picture()->sprite.Width(), 100);
+    EXPECT_EQ(panel->Picture()->sprite.SharedData(),
+              assets.LoadPicture("pictures/worlds/underwater.png").SharedData());
+    harness.engine().SetService<Resources>(nullptr);
 }
 
 TEST_F(WorldOfferTest, TheLevelScenesInstallerBindsTheOfferWhenItHasEverything) {

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -18,6 +20,7 @@
 #include "game/level/play/GameUIHandle.h"
 #include "game/navigation/DebugController.h"
 #include "game/navigation/SettingsDialogView.h"
+#include "game/navigation/WorldIcon.h"
 #include "game/navigation/SliderPanelLevelIconUI.h"
 #include "game/progress/PlayerGameModel.h"
 #include "game/services/ConstructorDialogBase.h"
@@ -255,6 +258,23 @@ TEST_F(NavigationFlow, TheMapLeadsHomeAndIntoAWorld) {
     ClickOn("World");
     EXPECT_EQ(Active(), "LevelsScene");
     EXPECT_EQ(Model().CurrentWorld(), LevelsWorlds::simple);
+}
+
+// The worlds' pictures are read when the map first shows them, not at start-up.
+TEST_F(NavigationFlow, TheMapShowsEveryWorldsPicture) {
+    LogCapture logs;
+    Load("WorldsScene");
+    std::vector<WorldIcon*> cards = harness.scene().FindObjectsOfType<WorldIcon>();
+    ASSERT_EQ(cards.size(), 3u);
+    for (WorldIcon* card : cards) {
+        Transform* picture = card->transform().Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        const Image* image = picture->gameObject().GetComponent<Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->sprite.Empty()) << card->gameObject().Name();
+        EXPECT_GT(image->sprite.Width(), 100);
+    }
+    EXPECT_FALSE(logs.Contains(LogLevel::Error, "cannot be read"));
 }
 
 TEST_F(NavigationFlow, TheSliderReturnsToTheMapAndPlaysAnOpenLevel) {
