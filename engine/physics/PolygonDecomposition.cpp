@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <unordered_map>
 
 namespace lh {
@@ -184,18 +185,7 @@ float Area(const std::vector<Vec2>& poly) {
 class ConvexUnion {
 public:
     ConvexUnion(const std::vector<std::vector<Vec2>>& pieces, float tolerance) : _tolerance(tolerance) {
-        for (const std::vector<Vec2>& piece : pieces) {
-            Piece p;
-            p.lo = p.hi = piece.front();
-            for (size_t i = 0; i < piece.size(); ++i) {
-                const Vec2 a = piece[i], b = piece[(i + 1) % piece.size()];
-                const Vec2 n = Vec2(b.y - a.y, a.x - b.x).Normalized();  // outward, counter-clockwise
-                p.edges.push_back({n, Vec2::Dot(n, a)});
-                p.lo = {std::min(p.lo.x, a.x), std::min(p.lo.y, a.y)};
-                p.hi = {std::max(p.hi.x, a.x), std::max(p.hi.y, a.y)};
-            }
-            _pieces.push_back(std::move(p));
-        }
+        for (const std::vector<Vec2>& piece : pieces) _pieces.push_back(Piece::Of(piece));
         Bucket();
     }
 
@@ -206,26 +196,30 @@ public:
         if (cx < 0 || cy < 0 || cx >= _columns || cy >= _rows) return false;
         for (int index : _cells[size_t(cy) * size_t(_columns) + size_t(cx)]) {
             const Piece& p = _pieces[size_t(index)];
-            if (q.x < p.lo.x - t || q.x > p.hi.x + t || q.y < p.lo.y - t || q.y > p.hi.y + t) continue;
-            bool inside = true;
-            for (const Edge& e : p.edges)
-                if (Vec2::Dot(e.normal, q) - e.offset > t) {
-                    inside = false;
-                    break;
-                }
-            if (inside) return true;
+            if (p.Within(q, t)) return true;
         }
         return false;
     }
 
     // True when the whole convex polygon lies within the tolerance: its edges sampled at the
-    // tolerance's spacing, and its inside on a grid for holes the edges do not touch.
-    bool Covers(const std::vector<Vec2>& poly) const {
+    // tolerance's spacing, and its inside on a grid for holes the edges do not touch. Points
+    // inside `known` (convex polygons found to lie within it already) are not asked again:
+    // merging a run asks only about what the new hull adds to the run's hull and the piece.
+    bool Covers(const std::vector<Vec2>& poly, std::initializer_list<const std::vector<Vec2>*> known) const {
+        std::vector<Piece> inside;
+        for (const std::vector<Vec2>* k : known) inside.push_back(Piece::Of(*k));
+        // On a known polygon's edge counts as inside it: its sides are where the new hull runs.
+        const float onEdge = _tolerance / 100;
+        auto covered = [&](Vec2 q) {
+            for (const Piece& k : inside)
+                if (k.Within(q, onEdge)) return true;
+            return Near(q);
+        };
         for (size_t i = 0; i < poly.size(); ++i) {
             const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
             const int steps = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(a, b) / _tolerance)));
             for (int s = 1; s < steps; ++s)
-                if (!Near(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)))) return false;
+                if (!covered(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)))) return false;
         }
         Vec2 lo = poly.front(), hi = lo;
         for (Vec2 p : poly) {
@@ -240,7 +234,7 @@ public:
                 bool inPoly = true;
                 for (size_t i = 0; i < poly.size() && inPoly; ++i)
                     inPoly = Cross(poly[i], poly[(i + 1) % poly.size()], q) >= 0;
-                if (inPoly && !Near(q)) return false;
+                if (inPoly && !covered(q)) return false;
             }
         return true;
     }
@@ -250,9 +244,30 @@ private:
         Vec2 normal;
         float offset;
     };
+    // A convex polygon (counter-clockwise) as the half-planes of its edges, with its box.
     struct Piece {
         std::vector<Edge> edges;
         Vec2 lo, hi;
+
+        static Piece Of(const std::vector<Vec2>& poly) {
+            Piece p;
+            p.lo = p.hi = poly.front();
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+                const Vec2 n = Vec2(b.y - a.y, a.x - b.x).Normalized();  // outward
+                p.edges.push_back({n, Vec2::Dot(n, a)});
+                p.lo = {std::min(p.lo.x, a.x), std::min(p.lo.y, a.y)};
+                p.hi = {std::max(p.hi.x, a.x), std::max(p.hi.y, a.y)};
+            }
+            return p;
+        }
+        // True when q lies no further than t outside every edge's line.
+        bool Within(Vec2 q, float t) const {
+            if (q.x < lo.x - t || q.x > hi.x + t || q.y < lo.y - t || q.y > hi.y + t) return false;
+            for (const Edge& e : edges)
+                if (Vec2::Dot(e.normal, q) - e.offset > t) return false;
+            return true;
+        }
     };
 
     int Cell(float v, float lo) const { return static_cast<int>(std::floor((v - lo) / _cellSize)); }
@@ -313,7 +328,8 @@ std::vector<std::vector<Vec2>> MergeConvexChain(const std::vector<std::vector<Ve
             std::vector<Vec2> points = hull;
             points.insert(points.end(), piece.begin(), piece.end());
             std::vector<Vec2> joined = Hull(std::move(points));
-            if (!joined.empty() && static_cast<int>(joined.size()) <= maxVertices && shape.Covers(joined)) {
+            if (!joined.empty() && static_cast<int>(joined.size()) <= maxVertices &&
+                shape.Covers(joined, {&hull, &piece})) {
                 hull = std::move(joined);
                 continue;
             }
