@@ -18,15 +18,20 @@ Vec2 Rotate(Vec2 v, float c, float s) {
 
 }  // namespace
 
+// Setting what a transform holds already changes nothing: the poses below it, and what is
+// kept from them (bodies, the UI tree), stay valid.
 void Transform::SetLocalPosition(Vec3 p) {
+    if (p == _localPosition) return;
     _localPosition = p;
     LocalChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
+    if (degrees == _localRotation) return;
     _localRotation = degrees;
     LocalChanged();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (s == _localScale) return;
     _localScale = s;
     LocalChanged();
 }
