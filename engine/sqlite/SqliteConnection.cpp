@@ -41,13 +41,18 @@ SqliteConnection::SqliteConnection(const std::string& path, Mode mode, Sync sync
     const char* syncPragma = sync == Sync::Full     ? "PRAGMA synchronous=FULL"
                              : sync == Sync::Normal ? "PRAGMA synchronous=NORMAL"
                                                     : "PRAGMA synchronous=OFF";
-    // A file that is never synced is thrown away after the run: its journal stays in memory,
-    // which spares the log's two files beside it.
+    // A file that is never synced is thrown away after the run and read by nobody else: its
+    // journal stays in memory, which spares the log's two files beside it, and the file stays
+    // locked from the first write on, which spares taking the locks again for every commit.
     const char* journalPragma = sync == Sync::Off ? "PRAGMA journal_mode=MEMORY" : "PRAGMA journal_mode=WAL";
+    const char* lockingPragma =
+        sync == Sync::Off ? "PRAGMA locking_mode=EXCLUSIVE" : "PRAGMA locking_mode=NORMAL";
     // The sync level first: switching the journal writes the file already.
     _open = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
                 SQLITE_OK &&
-            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec(syncPragma) && Exec(journalPragma);
+            sqlite3_busy_timeout(_db, 2000) == SQLITE_OK && Exec(syncPragma) && Exec(lockingPragma) &&
+            Exec(journalPragma) && (_begin = Prepare("BEGIN IMMEDIATE")) && (_commit = Prepare("COMMIT")) &&
+            (_rollback = Prepare("ROLLBACK"));
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -73,14 +78,14 @@ sqlite3_stmt* SqliteConnection::Prepare(const char* sql) {
 }
 
 bool SqliteConnection::Begin() {
-    return Exec("BEGIN IMMEDIATE");
+    return Run(_begin);
 }
 
 bool SqliteConnection::Finish(bool ok, std::string& reason) {
-    if (ok && Exec("COMMIT")) return true;
+    if (ok && Run(_commit)) return true;
     // Take the failure's message first: rolling back replaces it.
     reason = Error();
-    Exec("ROLLBACK");
+    Run(_rollback);
     return false;
 }
 

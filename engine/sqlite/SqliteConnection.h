@@ -57,6 +57,10 @@ public:
 private:
     sqlite3* _db = nullptr;
     std::vector<sqlite3_stmt*> _statements;
+    // The transaction's statements, prepared once.
+    sqlite3_stmt* _begin = nullptr;
+    sqlite3_stmt* _commit = nullptr;
+    sqlite3_stmt* _rollback = nullptr;
     bool _open = false;
 };
 

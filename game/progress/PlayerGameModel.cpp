@@ -31,6 +31,8 @@ void PlayerGameModel::Initialize() {
 }
 
 void PlayerGameModel::Load() {
+    // The stores are read afresh: what they hold is not taken from an earlier load.
+    _keptBackup.reset();
     std::string text;
     const ISaveLoad::ReadStatus status = _saveLoad.TryLoad(SAVE_GAME_KEY, text);
     bool mainWasBad = false;
@@ -107,13 +109,15 @@ std::string PlayerGameModel::Summary() const {
 }
 
 void PlayerGameModel::KeepBackup(const std::string& text) {
+    if (_keptBackup == text) return;
     for (ISaveLoad* store : {&_saveLoad, _outsideCopy}) {
         std::string backup;
-        if (!store ||
-            (store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok && backup == text))
+        if (!store || (!_keptBackup && store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok &&
+                       backup == text))
             continue;
         store->Save(SAVE_BACKUP_KEY, text);
     }
+    _keptBackup = text;
 }
 
 void PlayerGameModel::Save() {

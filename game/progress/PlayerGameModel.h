@@ -68,7 +68,10 @@ public:
     // A second store, in a file of its own, that keeps the last good copy as well (the copy in
     // the main store goes with it when that file is lost). Set before loading; it must outlive
     // the model.
-    void SetOutsideCopy(ISaveLoad* store) { _outsideCopy = store; }
+    void SetOutsideCopy(ISaveLoad* store) {
+        _outsideCopy = store;
+        _keptBackup.reset();
+    }
 
     // Loads (the container calls it; it is called again after binding, which reloads).
     void Initialize() override;
@@ -126,6 +129,9 @@ private:
 
     ISaveLoad& _saveLoad;
     ISaveLoad* _outsideCopy = nullptr;
+    // The text both stores hold as their last good copy, once this model has put it there: an
+    // unchanged copy is not written again, a changed one is written without reading it first.
+    std::optional<std::string> _keptBackup;
     std::vector<ContentUISettings> _contentUISettings;
     std::optional<GameLevelsSettings> _gameLevelsSettings;
 };

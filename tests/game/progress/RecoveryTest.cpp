@@ -42,6 +42,23 @@ TEST_F(ModelTest, LoadingKeepsTheLastGoodTextAsBackup) {
     EXPECT_EQ(store.saves.size(), saves);  // an unchanged backup is not rewritten
 }
 
+TEST_F(ModelTest, EveryWinIsTheLastGoodCopyInBothStores) {
+    MemorySaveLoad outside;
+    auto model = MakeModel();
+    model->SetOutsideCopy(&outside);
+    model->Initialize();
+    model->Initialize();
+    for (int stars : {3, 1}) {
+        model->CurrentLevelDone(stars, 0);
+        EXPECT_EQ(store.values[kBackup], store.Main());
+        EXPECT_EQ(outside.values[kBackup], store.Main());
+    }
+    // A copy spoiled outside the game is found and written again when the stores are read again.
+    outside.values[kBackup] = "spoiled";
+    model->Initialize();
+    EXPECT_EQ(outside.values[kBackup], store.Main());
+}
+
 TEST_F(ModelTest, UnreadableSavesRecoverFromTheLastGoodCopy) {
     struct Case {
         const char* name;
