@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace lh {
@@ -16,17 +17,23 @@ void RectTransform::Stretch(float margin) {
     sizeDelta = {-2 * margin, -2 * margin};
 }
 
+const RectTransform::Links& RectTransform::Linked() const {
+    const uint64_t structure = scene().StructureChanges();
+    if (_links.at == structure) return _links;
+    _links = {structure, gameObject().GetComponent<Canvas>(), nullptr, nullptr};
+    for (const Transform* t = transform().Parent(); t; t = t->Parent())
+        if ((_links.parent = t->gameObject().GetComponent<RectTransform>())) break;
+    for (const Transform* t = &transform(); t; t = t->Parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) _links.root = c;
+    return _links;
+}
+
 RectTransform* RectTransform::ParentRect() const {
-    for (Transform* t = transform().Parent(); t; t = t->Parent())
-        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt;
-    return nullptr;
+    return Linked().parent;
 }
 
 Canvas* RectTransform::RootCanvas() const {
-    Canvas* found = nullptr;
-    for (const Transform* t = &transform(); t; t = t->Parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
-    return found;
+    return Linked().root;
 }
 
 RectTransform::Frame RectTransform::ParentFrame() const {
@@ -38,8 +45,8 @@ RectTransform::Frame RectTransform::ParentFrame() const {
 
 RectTransform::Frame RectTransform::FrameIn(const Frame& parent) const {
     // A root canvas's own rect is the whole canvas, whatever its fields say.
-    if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->IsRoot()) {
-        Vec2 size = canvas->Size();
+    if (const Links& links = Linked(); links.own && links.own == links.root) {
+        Vec2 size = links.own->Size();
         return {{}, {1, 1}, {0, 0, size.x, size.y}};
     }
     const Rect& p = parent.rect;

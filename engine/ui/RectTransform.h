@@ -5,6 +5,8 @@
 // sizeDelta is the size beyond the anchors' span. The Transform's local scale (x, y) scales
 // the object and its children about the pivot; Transform position and rotation are not used.
 // Units are canvas units (reference pixels); y points up.
+#include <cstdint>
+
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 
@@ -59,6 +61,18 @@ public:
     Canvas* RootCanvas() const;
     // The nearest ancestor's RectTransform, or null.
     RectTransform* ParentRect() const;
+
+private:
+    // What the hierarchy around this object holds, found again after the scene's objects,
+    // components or parents changed: frames are worked out through it every frame.
+    struct Links {
+        uint64_t at = ~uint64_t{0};
+        Canvas* own = nullptr;
+        Canvas* root = nullptr;
+        RectTransform* parent = nullptr;
+    };
+    const Links& Linked() const;
+    mutable Links _links;
 };
 
 }  // namespace lh

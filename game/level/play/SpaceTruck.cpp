@@ -105,9 +105,20 @@ Routine SpaceTruck::Brake() {
     _braking = false;
 }
 
-std::vector<Rigidbody2D*> SpaceTruck::CraftBodies() const {
+const std::vector<Rigidbody2D*>& SpaceTruck::CraftBodies() {
     const Rigidbody2D* body = rb.Get();
-    return body ? body->gameObject().GetComponentsInChildren<Rigidbody2D>() : std::vector<Rigidbody2D*>{};
+    const uint64_t structure = scene().StructureChanges();
+    if (body != _craftOf || structure != _craftAt || (!body && !_craft.empty())) {
+        _craftOf = body;
+        _craftAt = structure;
+        _craft = body ? body->gameObject().GetComponentsInChildren<Rigidbody2D>(true)
+                      : std::vector<Rigidbody2D*>{};
+    }
+    // Objects turn active and inactive without changing what lies below the truck.
+    _active.clear();
+    for (Rigidbody2D* b : _craft)
+        if (b->gameObject().ActiveInHierarchy()) _active.push_back(b);
+    return _active;
 }
 
 void SpaceTruck::TruckMove(DurectionTruck dir) {
@@ -117,7 +128,7 @@ void SpaceTruck::TruckMove(DurectionTruck dir) {
 
 void SpaceTruck::Push(Vec2 force) {
     // Shared by mass, so every part of the craft speeds up alike and the push turns nothing.
-    const std::vector<Rigidbody2D*> bodies = CraftBodies();
+    const std::vector<Rigidbody2D*>& bodies = CraftBodies();
     float mass = 0;
     for (const Rigidbody2D* b : bodies) mass += b->Mass();
     if (mass <= 0) return;

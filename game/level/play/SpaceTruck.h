@@ -7,6 +7,7 @@
 // on the player's vehicle: the craft is the vehicle's body and the bodies hanging on it (the
 // wheels).
 #include <any>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -58,8 +59,15 @@ private:
     void Push(Vec2 force);
     void Fire(bool on);
     void Turn(Vec2 direction);
-    std::vector<Rigidbody2D*> CraftBodies() const;
+    // The craft's bodies: the truck's own and those below it on active objects, in the order
+    // the hierarchy lists them. The ones below are looked up again only after the scene's
+    // objects or components changed; the craft is pushed every frame the stick is held.
+    const std::vector<Rigidbody2D*>& CraftBodies();
 
+    std::vector<Rigidbody2D*> _craft;   // every body below the truck's, active or not
+    std::vector<Rigidbody2D*> _active;  // what CraftBodies returns
+    const Rigidbody2D* _craftOf = nullptr;
+    uint64_t _craftAt = 0;
     bool _subscribed = false;
     bool _braking = false;
 };
