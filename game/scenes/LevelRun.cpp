@@ -59,10 +59,18 @@ struct RunLine {
     Ref<Rigidbody2D> body;
 };
 
-// What the run hears on the bus.
+// One event heard on the bus; the points of a finished line when it is one.
+struct RunEvent {
+    std::string_view name;
+    double time = 0;
+    std::optional<size_t> points;
+};
+
+// What the run hears on the bus. Events are kept plain while the level plays (some come every
+// frame) and written out as the report's JSON at the end.
 struct RunRecord {
     Engine* engine = nullptr;
-    Json events = Json::array();
+    std::vector<RunEvent> events;
     std::vector<RunLine> lines;
 };
 
@@ -74,22 +82,21 @@ public:
     void Unsubscribe() { EventManager::Unsubscribe(_name, {this, &BusRecorder::OnEvent}); }
 
     void OnEvent(const std::any& arg) {
-        const double t = std::round(_record.engine->time().RealtimeSinceStartup() * 1000) / 1000;
-        Json e = {{"name", _name}, {"time", t}};
+        RunEvent e{_name, std::round(_record.engine->time().RealtimeSinceStartup() * 1000) / 1000, {}};
         if (_name == EventNames::eOnstopDraw) {
             const auto* points = std::any_cast<std::vector<Vec3>>(&arg);
-            e["points"] = points ? points->size() : 0;
+            e.points = points ? points->size() : 0;
             RunLine line;
             if (points) line.points = *points;
             if (const DrawLineManager* drawing = DrawLineManager::instance(_record.engine->scene()))
                 line.body = drawing->body;
             _record.lines.push_back(std::move(line));
         }
-        _record.events.push_back(std::move(e));
+        _record.events.push_back(e);
     }
 
 private:
-    std::string _name;
+    std::string_view _name;  // one of kBusNames
     RunRecord& _record;
 };
 
@@ -434,7 +441,13 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
                              {"gravityScale", body ? body->GravityScale() : 0.0f}});
         }
         report["lines"] = std::move(lines);
-        report["events"] = std::move(record.events);
+        Json events = Json::array();
+        for (const RunEvent& e : record.events) {
+            Json event = {{"name", std::string(e.name)}, {"time", e.time}};
+            if (e.points) event["points"] = *e.points;
+            events.push_back(std::move(event));
+        }
+        report["events"] = std::move(events);
         const LevelVehicle* levelVehicle = controller ? controller->GetLevelVehicle() : nullptr;
         const PlayLevelVehicle* vehicle = levelVehicle ? levelVehicle->Vehicle() : nullptr;
         report["truck"] = BodyState(vehicle ? vehicle->GetComponent<Rigidbody2D>() : nullptr);
