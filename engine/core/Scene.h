@@ -61,8 +61,9 @@ public:
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
 
-    // Counts changes of any transform's local values, parent or any object's layer: the
-    // physics world re-syncs its bodies only when the count moved since its last sync.
+    // Counts changes of the local values or the parent of a watched transform or of one above
+    // it (Transform::Watch), and of any object's layer: the physics world re-syncs its bodies
+    // only when the count moved since its last sync.
     void NoteTransformChange() { ++_transformChanges; }
     uint64_t TransformChanges() const { return _transformChanges; }
 

@@ -37,8 +37,12 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::LocalChanged() {
-    _owner.scene().NoteTransformChange();
+    if (_watchedBelow > 0) _owner.scene().NoteTransformChange();
     MarkStale();
+}
+
+void Transform::CountWatchers(int delta) {
+    for (Transform* t = this; t; t = t->_parent) t->_watchedBelow += delta;
 }
 
 void Transform::MarkStale() {
@@ -131,6 +135,7 @@ void Transform::DetachFromParent() {
     if (!_parent) return;
     std::erase(_parent->_children, this);
     _parent->SubtreeChanged();
+    for (Transform* t = _parent; t; t = t->_parent) t->_watchedBelow -= _watchedBelow;
     _parent = nullptr;
     LocalChanged();
 }
@@ -151,6 +156,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         _parent = parent;
         parent->_children.push_back(this);
         parent->SubtreeChanged();
+        for (Transform* t = parent; t; t = t->_parent) t->_watchedBelow += _watchedBelow;
         LocalChanged();
     }
     if (keepWorld) {

@@ -44,6 +44,12 @@ public:
     // Counts such a change here and on every transform above.
     void SubtreeChanged();
 
+    // A component that keeps something made from this transform's world pose (a body, a
+    // collider) watches it while it does: a change of a local value here or above a watched
+    // transform is counted by the scene (Scene::TransformChanges), other changes are not.
+    void Watch() { CountWatchers(+1); }
+    void Unwatch() { CountWatchers(-1); }
+
     // Local point to world and back.
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
@@ -71,6 +77,8 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // Adds to the watchers here, and to the watchers below every transform up the chain.
+    void CountWatchers(int delta);
 
     // World pose with the sine and cosine of its rotation.
     struct World {
@@ -98,6 +106,8 @@ private:
     // Counts the times the pose went stale; read only once it is current again.
     uint64_t _version = 0;
     uint64_t _subtreeVersion = 0;
+    // Watchers of this transform and of those below it.
+    int _watchedBelow = 0;
 };
 
 }  // namespace lh

@@ -54,6 +54,7 @@ void Collider2D::OnEnable() {
     _world = &scene().System<PhysicsWorld>();
     _world->_colliders.push_back(this);
     _listed = true;
+    transform().Watch();
     Attach();
 }
 
@@ -61,6 +62,7 @@ void Collider2D::OnDisable() {
     Detach();
     std::erase(_world->_colliders, this);
     _listed = false;
+    transform().Unwatch();
 }
 
 Rigidbody2D* Collider2D::FindOwner() const {

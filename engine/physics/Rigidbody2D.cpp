@@ -42,6 +42,7 @@ void Rigidbody2D::OnEnable() {
     CreateBody();
     if (!_body) return;
     _world->_rigidbodies.push_back(this);
+    transform().Watch();
     if (_movePosition || _moveRotation) _world->_movesPending = true;
     // Colliders that were enabled first sit on their own static bodies (or an outer body): take them over.
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>())
@@ -57,6 +58,7 @@ void Rigidbody2D::OnDisable() {
     for (Collider2D* c : colliders) c->Detach();
     DestroyBody();
     std::erase(_world->_rigidbodies, this);
+    transform().Unwatch();
     _movePosition.reset();
     _moveRotation.reset();
     // Colliders staying enabled fall back to an outer body or a static body of their own.

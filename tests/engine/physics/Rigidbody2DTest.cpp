@@ -270,6 +270,44 @@ TEST(Rigidbody2DTest, BodiesFollowTheirTransformsAfterQuietSteps) {
     EXPECT_TRUE(world.Raycast({10, -5}, {-1, 0}, 20, hit, 1u << 3));
 }
 
+// Only changes that reach a body or a collider make the bodies sync again; moving a plain object
+// between them (or above them), also one the last step left unworked, still moves them.
+TEST(Rigidbody2DTest, MovingAnObjectBetweenABodyAndItsColliderMovesTheCollider) {
+    Engine e;
+    Scene& s = e.scene();
+    PhysicsWorld& world = s.System<PhysicsWorld>();
+    GameObject* cart = MakeObject(s, "Cart", {0, 0}, RigidbodyType2D::Dynamic);
+    auto* rb = cart->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetVelocity({1, 0});
+    GameObject* arm = MakeObject(s, "Arm", {0, 0}, std::nullopt, &cart->transform());
+    Collider2D* hand = AddBox(MakeObject(s, "Hand", {0, 3}, std::nullopt, &arm->transform()), {1, 1});
+    GameObject* flag = MakeObject(s, "Flag", {0, 0}, std::nullopt);  // nothing physical
+    Step(e, 10);
+    rb->SetVelocity({0, 0});
+    Step(e, 1);
+    const float x = cart->transform().Position().x;
+
+    flag->transform().SetPosition({50, 50, 0});
+    Step(e, 1);
+    arm->transform().SetLocalPosition({4, 0, 0});
+    Step(e, 1);
+    RaycastHit2D hit;
+    ASSERT_TRUE(world.Raycast({x + 20, 3}, {-1, 0}, 30, hit));
+    EXPECT_EQ(hit.collider, hand);
+    EXPECT_NEAR(hit.point.x, x + 4.5f, 1e-3f);
+
+    // Re-parented under a plain object and moved with it.
+    GameObject* stand = MakeObject(s, "Stand", {0, -20}, std::nullopt);
+    arm->transform().SetParent(&stand->transform(), false);
+    Step(e, 1);
+    stand->transform().SetPosition({-30, -20, 0});
+    Step(e, 1);
+    ASSERT_TRUE(world.Raycast({-50, -17}, {1, 0}, 40, hit));
+    EXPECT_EQ(hit.collider, hand);
+    EXPECT_NEAR(hit.point.x, -26.5f, 1e-3f);
+}
+
 TEST(Rigidbody2DTest, DisablingAColliderRemovesItsFixtures) {
     Engine e;
     Scene& s = e.scene();
