@@ -272,7 +272,8 @@ bool Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
         Fan(p[0], seg[0].startLeft, seg[0].startRight, kPi, w[0], c[0], maxGap, out);
         Fan(p[n - 1], seg.back().endRight, seg.back().endLeft, kPi, w[n - 1], c[n - 1], maxGap, out);
     }
-    return true;
+    // Only joins overlap: a single segment's caps meet its quad along its ends.
+    return segments > 1;
 }
 
 }  // namespace Tessellation

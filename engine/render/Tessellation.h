@@ -53,7 +53,8 @@ void Arc(Vec2 center, float radius, float from, float sweep, Color color, Triang
 // gap is narrower than maxGap is closed by one triangle instead of an arc. Pieces overlap on the
 // inner side of joins, and then it returns true (blend translucent strokes as one layer); a
 // closed outline that turns one way only (a rounded rectangle, a circle), of one width and
-// colour, is cut into pieces that do not overlap, and it returns false.
+// colour, is cut into pieces that do not overlap, and like a single segment or a dot it returns
+// false.
 bool Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
             const std::vector<Color>& colors, bool closed, TriangleList& out, float maxGap = 0);
 }  // namespace Tessellation

@@ -148,7 +148,10 @@ TEST(StrokeTest, OutlinesThatTurnOneWayAreCoveredOnceWithoutOverlaps) {
 TEST(StrokeTest, OtherStrokesSayTheirPiecesOverlap) {
     TriangleList out;
     const std::vector<Vec2> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-    // Open; a dent; widths or colours that change; a side too short for its inner corners.
+    // A single segment's caps only meet its band.
+    EXPECT_FALSE(Tessellation::Stroke({{0, 0}, {100, 0}}, {20}, {Color::White()}, false, out));
+    // Open with joins; a dent; widths or colours that change; a side too short for its inner
+    // corners.
     EXPECT_TRUE(Tessellation::Stroke(square, {20}, {Color::White()}, false, out));
     EXPECT_TRUE(Tessellation::Stroke({{0, 0}, {100, 0}, {50, 20}, {100, 100}, {0, 100}}, {20},
                                      {Color::White()}, true, out));
