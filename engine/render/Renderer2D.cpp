@@ -594,9 +594,10 @@ void Renderer2D::DrawPolyline(const std::vector<Vec2>& points, const std::vector
     }
     TriangleList& tris = _impl->tris;
     tris.Clear();
-    Tessellation::Stroke(points, widths, colors, closed, tris, kMaxJoinGap);
-    bool translucent = std::any_of(colors.begin(), colors.end(), [](Color c) { return c.a < 1; });
-    if (translucent)
+    const bool overlapping = Tessellation::Stroke(points, widths, colors, closed, tris, kMaxJoinGap);
+    // Only pieces that overlap need flattening; those of an outline like a panel's border do not.
+    const bool translucent = std::any_of(colors.begin(), colors.end(), [](Color c) { return c.a < 1; });
+    if (translucent && overlapping)
         _impl->SubmitFlattened(tris.vertices, tris.colors);
     else
         Submit(tris.vertices, tris.colors);

@@ -146,9 +146,81 @@ void Arc(Vec2 center, float radius, float from, float sweep, Color color, Triang
     }
 }
 
-void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
+namespace {
+
+// A fan about the centre from one exact corner to another through `sweep` radians; one triangle
+// when the outer gap is narrower than maxGap.
+void Fan(Vec2 center, Vec2 from, Vec2 to, float sweep, float radius, Color color, float maxGap,
+         TriangleList& out) {
+    int steps = 1;
+    if (std::abs(sweep) * radius > maxGap)
+        steps =
+            std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (2 * kPi) * CircleSegments(radius))));
+    Vec2 prev = from;
+    for (int i = 1; i < steps; ++i) {
+        Vec2 next = center + (from - center).Rotated(sweep * i / steps * kRad2Deg);
+        out.Add(center, prev, next, color);
+        prev = next;
+    }
+    out.Add(center, prev, to, color);
+}
+
+// The join at point j between segments a and b: the wedge between their outer corners.
+void Join(const TriangleList::Scratch::Corners& a, const TriangleList::Scratch::Corners& b, Vec2 at,
+          float radius, Color color, float maxGap, TriangleList& out) {
+    const bool leftTurn = Vec2::Cross(a.dir, b.dir) > 0;
+    const Vec2 from = leftTurn ? a.endRight : a.endLeft, to = leftTurn ? b.startRight : b.startLeft;
+    const float sweep = std::atan2(Vec2::Cross(from - at, to - at), Vec2::Dot(from - at, to - at));
+    Fan(at, from, to, sweep, radius, color, maxGap, out);
+}
+
+// A closed outline that turns one way only, of one width and colour, as pieces that do not
+// overlap: each segment's outer half, the part of its inner half up to where the inner edges of
+// its neighbours meet it, and the joins. They cover what the overlapping quads cover. False
+// (nothing added) for other outlines, or when a segment is too short for its inner corners.
+bool OverlapFreeRing(const std::vector<Vec2>& p, const std::vector<float>& w, const std::vector<Color>& c,
+                     const std::vector<TriangleList::Scratch::Corners>& seg, float maxGap,
+                     std::vector<Vec2>& inner, TriangleList& out) {
+    const size_t n = p.size();
+    if (n < 3 || std::any_of(w.begin(), w.end(), [&](float v) { return v != w[0]; }) ||
+        std::any_of(c.begin(), c.end(), [&](Color v) { return !(v == c[0]); }))
+        return false;
+    bool left = false, right = false;
+    for (size_t j = 0; j < n; ++j) {
+        const float turn = Vec2::Cross(seg[(j + n - 1) % n].dir, seg[j].dir);
+        left = left || turn > 1e-6f;
+        right = right || turn < -1e-6f;
+    }
+    if (left == right) return false;
+    // Where the inner edges of the segments before and after each point meet.
+    inner.resize(n);
+    for (size_t j = 0; j < n; ++j) {
+        const auto& a = seg[(j + n - 1) % n];
+        const auto& b = seg[j];
+        const Vec2 aEnd = left ? a.endLeft : a.endRight, bStart = left ? b.startLeft : b.startRight;
+        const float den = Vec2::Cross(a.dir, b.dir);
+        inner[j] = std::abs(den) <= 1e-6f ? aEnd : aEnd + a.dir * (Vec2::Cross(bStart - aEnd, b.dir) / den);
+    }
+    for (size_t s = 0; s < n; ++s)
+        if (Vec2::Dot(inner[(s + 1) % n] - inner[s], seg[s].dir) < 0) return false;
+    for (size_t s = 0; s < n; ++s) {
+        const size_t e = (s + 1) % n;
+        const auto& k = seg[s];
+        const Vec2 outStart = left ? k.startRight : k.startLeft, outEnd = left ? k.endRight : k.endLeft;
+        out.Add(p[s], outStart, outEnd, c[0]);
+        out.Add(p[s], outEnd, p[e], c[0]);
+        out.Add(p[s], p[e], inner[e], c[0]);
+        out.Add(p[s], inner[e], inner[s], c[0]);
+    }
+    for (size_t j = 0; j < n; ++j) Join(seg[(j + n - 1) % n], seg[j], p[j], w[0], c[0], maxGap, out);
+    return true;
+}
+
+}  // namespace
+
+bool Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
             const std::vector<Color>& colors, bool closed, TriangleList& out, float maxGap) {
-    if (points.empty() || widths.empty() || colors.empty()) return;
+    if (points.empty() || widths.empty() || colors.empty()) return false;
     // Keep each point's width and colour while dropping repeats.
     std::vector<Vec2>& p = out.scratch.points;
     std::vector<float>& w = out.scratch.widths;
@@ -170,7 +242,7 @@ void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
     const size_t n = p.size();
     if (n == 1) {
         Arc(p[0], w[0], 0, 2 * kPi, c[0], out);
-        return;
+        return false;
     }
     if (n == 2) closed = false;
     const size_t segments = closed ? n : n - 1;
@@ -182,41 +254,26 @@ void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
     for (size_t s = 0; s < segments; ++s) {
         size_t e = (s + 1) % n;
         Vec2 d = (p[e] - p[s]).Normalized(), nrm{-d.y, d.x};
-        Corners& k = seg[s];
-        k = {d, p[s] + nrm * w[s], p[s] - nrm * w[s], p[e] + nrm * w[e], p[e] - nrm * w[e]};
+        seg[s] = {d, p[s] + nrm * w[s], p[s] - nrm * w[s], p[e] + nrm * w[e], p[e] - nrm * w[e]};
+    }
+    if (closed && OverlapFreeRing(p, w, c, seg, maxGap, out.scratch.inner, out)) return false;
+    for (size_t s = 0; s < segments; ++s) {
+        size_t e = (s + 1) % n;
+        const Corners& k = seg[s];
         // Split along the centre line so the end points are vertices too.
         out.Add(p[s], k.startLeft, k.endLeft, c[s], c[s], c[e]);
         out.Add(p[s], k.endLeft, p[e], c[s], c[e], c[e]);
         out.Add(p[s], p[e], k.endRight, c[s], c[e], c[e]);
         out.Add(p[s], k.endRight, k.startRight, c[s], c[e], c[s]);
     }
-    // A fan about the centre from one exact corner to another through `sweep` radians.
-    auto fan = [&](Vec2 center, Vec2 from, Vec2 to, float sweep, float radius, Color color) {
-        int steps = 1;
-        if (std::abs(sweep) * radius > maxGap)
-            steps = std::max(
-                1, static_cast<int>(std::ceil(std::abs(sweep) / (2 * kPi) * CircleSegments(radius))));
-        Vec2 prev = from;
-        for (int i = 1; i < steps; ++i) {
-            Vec2 next = center + (from - center).Rotated(sweep * i / steps * kRad2Deg);
-            out.Add(center, prev, next, color);
-            prev = next;
-        }
-        out.Add(center, prev, to, color);
-    };
-    // Joins: the wedge between the two segments' outer corners.
-    for (size_t j = closed ? 0 : 1; j < (closed ? n : n - 1); ++j) {
-        const Corners& a = seg[(j + segments - 1) % segments];
-        const Corners& b = seg[j % segments];
-        bool leftTurn = Vec2::Cross(a.dir, b.dir) > 0;
-        Vec2 from = leftTurn ? a.endRight : a.endLeft, to = leftTurn ? b.startRight : b.startLeft;
-        float sweep = std::atan2(Vec2::Cross(from - p[j], to - p[j]), Vec2::Dot(from - p[j], to - p[j]));
-        fan(p[j], from, to, sweep, w[j], c[j]);
-    }
+    for (size_t j = closed ? 0 : 1; j < (closed ? n : n - 1); ++j)
+        Join(seg[(j + segments - 1) % segments], seg[j % segments], p[j], w[j], c[j], maxGap, out);
     if (!closed) {
-        fan(p[0], seg[0].startLeft, seg[0].startRight, kPi, w[0], c[0]);
-        fan(p[n - 1], seg.back().endRight, seg.back().endLeft, kPi, w[n - 1], c[n - 1]);
+        Fan(p[0], seg[0].startLeft, seg[0].startRight, kPi, w[0], c[0], maxGap, out);
+        Fan(p[n - 1], seg.back().endRight, seg.back().endLeft, kPi, w[n - 1], c[n - 1], maxGap, out);
     }
+    // Only joins overlap: a single segment's caps meet its quad along its ends.
+    return segments > 1;
 }
 
 }  // namespace Tessellation

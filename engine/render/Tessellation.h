@@ -27,6 +27,8 @@ struct TriangleList {
         };
         std::vector<Corners> corners;
         std::vector<Vec2> points;
+        // Where the inner edges of a closed outline's neighbouring segments meet.
+        std::vector<Vec2> inner;
         std::vector<float> widths;
         std::vector<Color> colors;
         std::vector<size_t> indices;
@@ -47,10 +49,13 @@ void FillPolygon(const std::vector<Vec2>& points, Color color, TriangleList& out
 // A pie slice from angle `from` (radians) through `sweep` (signed radians).
 void Arc(Vec2 center, float radius, float from, float sweep, Color color, TriangleList& out);
 // A thick line: a quad per segment, an arc on the outer side of each join, round caps when open.
-// Pieces overlap on the inner side of joins (blend translucent strokes as one layer).
 // widths and colors hold one value per point (or a single value for all). A join whose outer
-// gap is narrower than maxGap is closed by one triangle instead of an arc.
-void Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
+// gap is narrower than maxGap is closed by one triangle instead of an arc. Pieces overlap on the
+// inner side of joins, and then it returns true (blend translucent strokes as one layer); a
+// closed outline that turns one way only (a rounded rectangle, a circle), of one width and
+// colour, is cut into pieces that do not overlap, and like a single segment or a dot it returns
+// false.
+bool Stroke(const std::vector<Vec2>& points, const std::vector<float>& widths,
             const std::vector<Color>& colors, bool closed, TriangleList& out, float maxGap = 0);
 }  // namespace Tessellation
 

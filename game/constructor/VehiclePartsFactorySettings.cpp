@@ -45,15 +45,9 @@ bool VehiclePartsFactorySettings::Load(Resources& resources, const ComponentRegi
     if (!ReadSettingsFile(resources, path, [&rows](const FieldReader& f) { f.Read("VehicleParts", rows); }))
         return false;
     out.VehicleParts.clear();
-    for (const ItemPaths& row : rows) {
-        using Variant = VehiclePartTemplate::Variant;
-        std::shared_ptr<const VehiclePartTemplate> garage, physics;
-        if (!row.GarageTemplate.empty())
-            garage = VehiclePartTemplate::Load(resources, registry, row.GarageTemplate, Variant::Garage);
-        if (!row.PhysicsTemplate.empty())
-            physics = VehiclePartTemplate::Load(resources, registry, row.PhysicsTemplate, Variant::Physics);
-        out.VehicleParts.emplace_back(std::move(garage), std::move(physics));
-    }
+    for (ItemPaths& row : rows)
+        out.VehicleParts.emplace_back(resources, registry, std::move(row.GarageTemplate),
+                                      std::move(row.PhysicsTemplate));
     return true;
 }
 

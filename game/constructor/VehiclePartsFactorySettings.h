@@ -17,14 +17,15 @@ class Resources;
 struct VehiclePartsFactorySettings {
     std::vector<VehiclePartItem> VehicleParts;
 
-    // The first row's garage template of that kind and name; null when none.
+    // The first row's garage template of that kind and name; null when none. The rows before it
+    // are loaded on the way.
     const VehiclePartTemplate* GetGarageTemplate(PartType type, const std::string& name) const;
     // The same over the physical templates.
     const VehiclePartTemplate* GetPhysicsTemplate(PartType type, const std::string& name) const;
 
-    // Reads the asset and loads its templates (prefab components through the registry). Rows
-    // whose templates cannot be loaded are logged and keep the rest; false (logged) when the
-    // asset is missing or not an object.
+    // Reads the asset's rows; each template is loaded (prefab components through the registry)
+    // when first asked for, and one that cannot be loaded is logged then and leaves the rest.
+    // False (logged) when the asset is missing or not an object.
     static bool Load(Resources& resources, const ComponentRegistry& registry, std::string_view path,
                      VehiclePartsFactorySettings& out);
 };

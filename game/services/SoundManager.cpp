@@ -45,7 +45,7 @@ SoundManager::Clips SoundManager::LoadClips(const std::filesystem::path& assetsR
     c.truckMove = LoadClip(sounds / "truck_move.wav");
     std::error_code ec;
     for (int n = 1; std::filesystem::is_regular_file(assetsRoot / "music" / Cat("track", n, ".wav"), ec); ++n)
-        c.music.push_back(AudioClip::Load(assetsRoot / "music" / Cat("track", n, ".wav")));
+        c.music.push_back({{}, assetsRoot / "music" / Cat("track", n, ".wav")});
     if (c.music.empty()) Log::Warning(Cat("No music tracks under ", (assetsRoot / "music").string()));
     return c;
 }
@@ -159,7 +159,13 @@ void SoundManager::PlayMusik(bool isPlay) {
     }
     if (_clips.music.empty()) return;
     currentTrack = std::uniform_int_distribution<int>(0, static_cast<int>(_clips.music.size()) - 1)(_random);
-    const AudioClip& track = _clips.music[currentTrack];
+    Track& next = _clips.music[currentTrack];
+    if (next.clip.Empty() && !next.file.empty()) {
+        next.clip = AudioClip::Load(next.file);
+        // A file that cannot be read is tried (and logged) once.
+        next.file.clear();
+    }
+    const AudioClip& track = next.clip;
     _nextTrackAt = _engine.time().RealtimeSinceStartup() + track.Length();
     if (!device) return;
     device->Stop(_musicVoice);

@@ -23,13 +23,19 @@ class PlayerGameModel;
 
 class SoundManager : public IInitializable, public ITickable, public IDisposable {
 public:
+    // A music track: its clip, or the file it is read from when the track is first played.
+    struct Track {
+        AudioClip clip;
+        std::filesystem::path file;
+    };
     // The effects and the music tracks.
     struct Clips {
         AudioClip buttonClick, newStar, win, timerTick, levelDone, bonus, lineDone, starLost, truckMove;
-        std::vector<AudioClip> music;
+        std::vector<Track> music;
     };
-    // Reads sounds/<effect>.wav and music/track<n>.wav (n from 1) under the assets root; a
-    // missing file is logged and leaves its clip empty.
+    // Reads sounds/<effect>.wav and finds music/track<n>.wav (n from 1) under the assets root; a
+    // missing effect is logged and leaves its clip empty. A track is read when it is first played
+    // (a run plays one or two of them).
     static Clips LoadClips(const std::filesystem::path& assetsRoot);
 
     // The engine (its AudioDevice service plays; without one nothing sounds) and the model must

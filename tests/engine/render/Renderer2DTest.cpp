@@ -100,6 +100,16 @@ TEST_F(Renderer2DTest, TranslucentStrokeBlendsOnceWhereItsPiecesOverlap) {
     EXPECT_TRUE(SameColor(r->ReadPixel(40, 60), kBlack));
 }
 
+TEST_F(Renderer2DTest, TranslucentOutlineBlendsOnceInItsCorners) {
+    // Square corners: the sides' bands share the inner 5 x 5 corner squares.
+    r->DrawRoundedRect({20, 20, 80, 40}, 0, 10, Color::Hex(0xFFFFFF).WithAlpha(0.5f));
+    const uint32_t side = r->ReadPixel(22, 40);
+    EXPECT_TRUE(SameColor(side, 0x808080FF, 2));
+    for (auto [x, y] : {std::pair{22, 22}, {97, 22}, {97, 57}, {22, 57}, {17, 17}})
+        EXPECT_TRUE(SameColor(r->ReadPixel(x, y), side, 1)) << x << "," << y;
+    EXPECT_TRUE(SameColor(r->ReadPixel(60, 40), kBlack));
+}
+
 TEST_F(Renderer2DTest, ThickCurveHasNoCracks) {
     std::vector<Vec2> wave;
     for (int k = 0; k < 60; ++k) wave.push_back({5.f + k * 1.8f, 40 + 25 * std::sin(k * 0.3f)});

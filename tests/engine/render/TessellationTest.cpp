@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/render/Tessellation.h"
@@ -89,9 +90,75 @@ TEST(StrokeTest, SinglePointIsADotAndPerPointValuesAreKept) {
 
 TEST(StrokeTest, ClosedStrokeHasNoCaps) {
     TriangleList out;
-    Tessellation::Stroke({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {20}, {Color::White()}, true, out);
-    // Four 100 x 20 bands and four quarter discs at the outer corners.
-    ExpectArea(out, 8000, 100 * kPi);
+    EXPECT_FALSE(
+        Tessellation::Stroke({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {20}, {Color::White()}, true, out));
+    // Four 100 x 20 bands that share their inner 10 x 10 corners, and four quarter discs at the
+    // outer corners.
+    ExpectArea(out, 7600, 100 * kPi);
+}
+
+// How many of the triangles hold the point (edges included).
+int Cover(const TriangleList& t, Vec2 q) {
+    int n = 0;
+    for (size_t i = 0; i < t.vertices.size(); i += 3) {
+        const Vec2 a = t.vertices[i], b = t.vertices[i + 1], c = t.vertices[i + 2];
+        const float d1 = Vec2::Cross(b - a, q - a), d2 = Vec2::Cross(c - b, q - b),
+                    d3 = Vec2::Cross(a - c, q - c);
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+        n += !(neg && pos);
+    }
+    return n;
+}
+
+// Distance from the point to the closed outline.
+float ToOutline(const std::vector<Vec2>& p, Vec2 q) {
+    float best = 1e9f;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vec2 a = p[i], d = p[(i + 1) % p.size()] - a;
+        const float t = std::clamp(Vec2::Dot(q - a, d) / d.SqrLength(), 0.0f, 1.0f);
+        best = std::min(best, Vec2::Distance(q, a + d * t));
+    }
+    return best;
+}
+
+TEST(StrokeTest, OutlinesThatTurnOneWayAreCoveredOnceWithoutOverlaps) {
+    std::vector<Vec2> rounded, circle;
+    Tessellation::RoundedRectPoints({10, 10, 80, 40}, 12, rounded);
+    Tessellation::EllipsePoints({50, 30}, {25, 25}, 0, 64, circle);
+    for (bool reversed : {false, true})
+        for (std::vector<Vec2> outline : {rounded, circle}) {
+            if (reversed) std::reverse(outline.begin(), outline.end());
+            TriangleList out;
+            ASSERT_FALSE(Tessellation::Stroke(outline, {6}, {Color::White()}, true, out, 0.3f));
+            // Sample points off the pieces' shared edges: each is in one piece at most, and in one
+            // exactly when it lies within the half width of the outline.
+            int doubled = 0, wrong = 0;
+            for (float y = 0.37f; y < 60; y += 0.5f)
+                for (float x = 0.29f; x < 100; x += 0.5f) {
+                    const int n = Cover(out, {x, y});
+                    const float d = ToOutline(outline, {x, y});
+                    doubled += n > 1;
+                    wrong += (d < 2.9f && n != 1) || (d > 3.1f && n != 0);
+                }
+            EXPECT_EQ(doubled, 0) << (reversed ? "clockwise" : "counter-clockwise");
+            EXPECT_EQ(wrong, 0) << (reversed ? "clockwise" : "counter-clockwise");
+        }
+}
+
+TEST(StrokeTest, OtherStrokesSayTheirPiecesOverlap) {
+    TriangleList out;
+    const std::vector<Vec2> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    // A single segment's caps only meet its band.
+    EXPECT_FALSE(Tessellation::Stroke({{0, 0}, {100, 0}}, {20}, {Color::White()}, false, out));
+    // Open with joins; a dent; widths or colours that change; a side too short for its inner
+    // corners.
+    EXPECT_TRUE(Tessellation::Stroke(square, {20}, {Color::White()}, false, out));
+    EXPECT_TRUE(Tessellation::Stroke({{0, 0}, {100, 0}, {50, 20}, {100, 100}, {0, 100}}, {20},
+                                     {Color::White()}, true, out));
+    EXPECT_TRUE(Tessellation::Stroke(square, {20, 30}, {Color::White()}, true, out));
+    EXPECT_TRUE(Tessellation::Stroke(square, {20}, {Color::White(), Color::Black()}, true, out));
+    EXPECT_TRUE(
+        Tessellation::Stroke({{0, 0}, {100, 0}, {100, 5}, {0, 5}}, {20}, {Color::White()}, true, out));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
 #include "game/constructor/LevelVehiclePartSocketsSystem.h"
 #include "tests/game/constructor/GarageScene.h"
 
@@ -139,6 +140,28 @@ TEST(VehiclePartsFactorySettingsTest, RowsWhoseTemplatesFailAreLoggedAndKeepTheR
     EXPECT_EQ(wheel->Type(), PartType::Wheel);
     EXPECT_EQ(wheel->Name(), "WheelType1");
     EXPECT_EQ(garage.settings.GetGarageTemplate(PartType::Wheel, "WheelType1"), wheel);
+}
+
+TEST(VehiclePartsFactorySettingsTest, TemplatesAreReadWhenFirstAskedForAndAFailureIsLoggedOnce) {
+    LogCapture log;
+    GarageScene garage(ConstructorFixtures(), "settings/BrokenRows");
+    ASSERT_TRUE(garage.loaded);
+    // Reading the catalogue opens none of its prefabs: the missing one is not noticed yet.
+    EXPECT_TRUE(log.Entries().empty());
+    // A lookup walks the rows up to the one it finds, loading each on the way.
+    ASSERT_NE(garage.settings.GetGarageTemplate(PartType::Wheel, "WheelType1"), nullptr);
+    const size_t failures = log.Entries().size();
+    EXPECT_EQ(failures, 2u);
+    // A row that failed stays empty and is not read (or logged) again.
+    EXPECT_EQ(garage.settings.GetGarageTemplate(PartType::Wheel, "NoSuchWheel"), nullptr);
+    EXPECT_EQ(garage.settings.VehicleParts[0].GarageTemplate(), nullptr);
+    EXPECT_EQ(log.Entries().size(), failures);
+    // The physical template of a row is loaded on its own, when asked for: this one is a garage
+    // part, said once.
+    EXPECT_EQ(garage.settings.GetPhysicsTemplate(PartType::Wheel, "WheelType1"), nullptr);
+    EXPECT_EQ(garage.settings.GetPhysicsTemplate(PartType::Wheel, "WheelType1"), nullptr);
+    ASSERT_EQ(log.Entries().size(), failures + 1);
+    EXPECT_NE(log.Entries().back().text.find("Prefabs/Wheel"), std::string::npos);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         clips.buttonClick = Tone("click", 0.05f);
         clips.newStar = Tone("new_star", 0.2f);
         clips.truckMove = Tone("truck_move", 1);
-        clips.music = {Tone("track1", 1), Tone("track2", 1.5f), Tone("track3", 2)};
+        clips.music = {{Tone("track1", 1)}, {Tone("track2", 1.5f)}, {Tone("track3", 2)}};
         sound = std::make_unique<SoundManager>(harness.engine(), *model, clips);
         sound->SetSeed(7);
         sound->Initialize();
@@ -128,6 +128,28 @@ TEST_F(SoundManagerTest, MusicStartsWithTheSwitchAndTracksFollowEachOther) {
     // Three tracks of at most 2 s: after 6.5 s at least three more have started.
     Tick(6.5f);
     EXPECT_GE(MusicStarts(), 4);
+    EXPECT_TRUE(sound->IsMusicPlaying());
+}
+
+TEST_F(SoundManagerTest, TheGamesTracksAreReadWhenFirstPlayed) {
+    SoundManager::Clips shipped = SoundManager::LoadClips(LINEHAUL_ASSETS_DIR);
+    ASSERT_EQ(shipped.music.size(), 3u);
+    for (const SoundManager::Track& track : shipped.music) EXPECT_TRUE(track.clip.Empty());
+    EXPECT_FALSE(shipped.buttonClick.Empty());
+    sound.reset();
+    sound = std::make_unique<SoundManager>(harness.engine(), *model, std::move(shipped));
+    sound->SetSeed(3);
+    sound->Initialize();
+    sound->OnSceneLoaded();
+    ASSERT_TRUE(sound->IsMusicPlaying());
+    const auto& music = sound->GetClips().music;
+    const SoundManager::Track& playing = music[sound->currentTrack];
+    EXPECT_EQ(Played(), (std::vector<std::string>{playing.clip.Name()}));
+    EXPECT_GT(playing.clip.Length(), 1.0f);
+    // The next track follows when this one ends, read then.
+    Tick(playing.clip.Length() + 0.1f);
+    EXPECT_EQ(MusicStarts(), 2);
+    EXPECT_FALSE(music[sound->currentTrack].clip.Empty());
     EXPECT_TRUE(sound->IsMusicPlaying());
 }
 
