@@ -84,6 +84,7 @@ const CanvasSystem::Tree& CanvasSystem::TreeOf(Canvas& canvas) {
         it->walked = version;
         it->nodes.clear();
         it->parts.clear();
+        it->layouts.clear();
         AddNode(canvas.gameObject(), *it);
     }
     return *it;
@@ -103,13 +104,20 @@ void CanvasSystem::AddNode(GameObject& go, Tree& tree) {
     const Transform& t = go.transform();
     for (int i = 0; i < t.ChildCount(); ++i) AddNode(t.GetChild(i)->gameObject(), tree);
     tree.nodes[index].end = static_cast<uint32_t>(tree.nodes.size());
+    for (const auto& c : go.Components())
+        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) tree.layouts.emplace_back(index, g);
 }
 
 void CanvasSystem::Refresh() {
     _elements.clear();
     for (Canvas* c : RootCanvases()) {
-        LayoutGroup::LayoutSubtree(c->gameObject());
-        Collect(TreeOf(*c));
+        const Tree& tree = TreeOf(*c);
+        // What LayoutGroup::LayoutSubtree places, read from the kept tree.
+        for (const auto& [node, group] : tree.layouts)
+            if (tree.nodes[node].object->ActiveInHierarchy() && group->IsAlive() &&
+                group->IsActiveAndEnabled())
+                group->Apply();
+        Collect(tree);
     }
 }
 

@@ -8,6 +8,7 @@
 // Input::ScreenSize(); pointer positions from Input are expected in the same pixels.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -18,6 +19,7 @@ namespace lh {
 class Canvas;
 class Component;
 class GameObject;
+class LayoutGroup;
 class Graphic;
 class RectTransform;
 class Renderer2D;
@@ -78,6 +80,8 @@ private:
         uint64_t walked = ~uint64_t{0};
         std::vector<Node> nodes;
         std::vector<Part> parts;
+        // The layout groups with their nodes, inner ones first (the order they place in).
+        std::vector<std::pair<uint32_t, LayoutGroup*>> layouts;
     };
     static void AddNode(GameObject& go, Tree& tree);
     // The canvas's tree, walked again when something below it changed.

@@ -107,5 +107,38 @@ TEST(LayoutGroups, GridFillsRowsFromTheTopLeftAndFitsItsHeight) {
     ExpectRect(cells[4]->CanvasRect(), {110, 0, 100, 50});
 }
 
+// The canvas system keeps the layout groups of its tree: an inner row fits its size before the
+// outer row places it, a group on an inactive object places nothing, and a group added later
+// places its children at the next refresh.
+TEST(LayoutGroups, NestedGroupsPlaceInnerFirstAndFollowTheTree) {
+    UiTestScene ui;
+    CanvasSystem& canvases = ui.scene().System<CanvasSystem>();
+    RectTransform* outer = ui.Rect("Outer", {0, 0, 10, 100});
+    auto* outerRow = outer->gameObject().AddComponent<HorizontalLayoutGroup>();
+    outerRow->fitContent = true;
+    RectTransform* inner = ui.Rect("Inner", {0, 0, 10, 100}, &outer->gameObject());
+    auto* innerRow = inner->gameObject().AddComponent<HorizontalLayoutGroup>();
+    innerRow->fitContent = true;
+    ui.Rect("A", {0, 0, 50, 30}, &inner->gameObject());
+    ui.Rect("B", {0, 0, 60, 30}, &inner->gameObject());
+    RectTransform* after = ui.Rect("After", {0, 0, 20, 30}, &outer->gameObject());
+    canvases.Refresh();
+    EXPECT_NEAR(inner->Size().x, 110, 1e-3f);
+    EXPECT_NEAR(outer->Size().x, 130, 1e-3f);
+    EXPECT_NEAR(after->CanvasRect().x, 110, 1e-3f);
+
+    inner->gameObject().SetActive(false);
+    after->sizeDelta = {5, 30};
+    canvases.Refresh();
+    EXPECT_NEAR(outer->Size().x, 5, 1e-3f);
+
+    RectTransform* column = ui.Rect("Column", {300, 0, 10, 10});
+    RectTransform* c = ui.Rect("C", {0, 0, 40, 30}, &column->gameObject());
+    canvases.Refresh();
+    column->gameObject().AddComponent<HorizontalLayoutGroup>()->padding = {7, 0, 0, 0};
+    canvases.Refresh();
+    EXPECT_NEAR(c->CanvasRect().x - column->CanvasRect().x, 7, 1e-3f);
+}
+
 }  // namespace
 }  // namespace lh
