@@ -217,6 +217,10 @@ public:
         };
         for (size_t i = 0; i < poly.size(); ++i) {
             const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+            // An edge with both ends in one known (convex) polygon lies in it all along.
+            if (std::any_of(inside.begin(), inside.end(),
+                            [&](const Piece& k) { return k.Within(a, onEdge) && k.Within(b, onEdge); }))
+                continue;
             const int steps = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(a, b) / _tolerance)));
             for (int s = 1; s < steps; ++s)
                 if (!covered(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)))) return false;
