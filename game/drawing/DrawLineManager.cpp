@@ -150,9 +150,14 @@ void DrawLineManager::PlaceCaps(GameObject* const caps[2], Vec2 at) const {
 }
 
 void DrawLineManager::FindDynamic() {
+    if (_tagsAt != scene().StructureChanges()) {
+        _tagsAt = scene().StructureChanges();
+        scene().FindObjectsOfType(_tags, true);
+    }
     dynamicObjects.clear();
-    for (DynamicTag* tag : scene().FindObjectsOfType<DynamicTag>())
-        if (auto* rb = tag->GetComponent<Rigidbody2D>()) dynamicObjects.push_back({rb, rb->Velocity()});
+    for (DynamicTag* tag : _tags)
+        if (tag->gameObject().ActiveInHierarchy())
+            if (auto* rb = tag->GetComponent<Rigidbody2D>()) dynamicObjects.push_back({rb, rb->Velocity()});
 }
 
 void DrawLineManager::DynamicIsKinematic(bool isKinematic) {
