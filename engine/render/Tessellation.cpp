@@ -38,9 +38,10 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Vec2::Cross(b - a, p - a) >= 0 && Vec2::Cross(c - b, p - b) >= 0 && Vec2::Cross(a - c, p - c) >= 0;
 }
 
+// The point's value; past the end of a shorter list, its last one.
 template <class T>
 T At(const std::vector<T>& values, size_t i) {
-    return values.size() == 1 ? values[0] : values[i];
+    return values[std::min(i, values.size() - 1)];
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void FillPolygon(const std::vector<Vec2>& points, Color color, TriangleList& out
 // A pie slice from angle `from` (radians) through `sweep` (signed radians).
 void Arc(Vec2 center, float radius, float from, float sweep, Color color, TriangleList& out);
 // A thick line: a quad per segment, an arc on the outer side of each join, round caps when open.
-// widths and colors hold one value per point (or a single value for all). A join whose outer
+// widths and colors hold one value per point; a shorter list's last value holds for the points
+// past its end (so a single value serves all). A join whose outer
 // gap is narrower than maxGap is closed by one triangle instead of an arc. Pieces overlap on the
 // inner side of joins, and then it returns true (blend translucent strokes as one layer); a
 // closed outline that turns one way only (a rounded rectangle, a circle), of one width and

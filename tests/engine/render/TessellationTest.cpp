@@ -145,6 +145,17 @@ TEST(StrokeTest, OutlinesThatTurnOneWayAreCoveredOnceWithoutOverlaps) {
         }
 }
 
+// A width or colour list shorter than the points is read as its last value repeated.
+TEST(StrokeTest, AShortListHoldsItsLastValueForTheRestOfThePoints) {
+    const std::vector<Vec2> path{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    TriangleList shortLists, fullLists;
+    Tessellation::Stroke(path, {20, 30}, {Color::White(), Color::Black()}, false, shortLists);
+    Tessellation::Stroke(path, {20, 30, 30, 30},
+                         {Color::White(), Color::Black(), Color::Black(), Color::Black()}, false, fullLists);
+    EXPECT_EQ(shortLists.vertices, fullLists.vertices);
+    EXPECT_EQ(shortLists.colors, fullLists.colors);
+}
+
 TEST(StrokeTest, OtherStrokesSayTheirPiecesOverlap) {
     TriangleList out;
     const std::vector<Vec2> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
