@@ -108,7 +108,7 @@ Routine SpaceTruck::Brake() {
 const std::vector<Rigidbody2D*>& SpaceTruck::CraftBodies() {
     const Rigidbody2D* body = rb.Get();
     const uint64_t structure = scene().StructureChanges();
-    if (body != _craftOf || structure != _craftAt || (!body && !_craft.empty())) {
+    if (body != _craftOf || structure != _craftAt) {
         _craftOf = body;
         _craftAt = structure;
         _craft = body ? body->gameObject().GetComponentsInChildren<Rigidbody2D>(true)
