@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -84,7 +85,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -93,7 +94,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -112,7 +113,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& c : _components) {
         if (!c->IsAlive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = CachedCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

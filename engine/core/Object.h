@@ -12,14 +12,19 @@ public:
     Object& operator=(const Object&) = delete;
 
     // False from the moment the object is destroyed, even while its memory still exists.
-    bool IsAlive() const { return *_alive; }
+    // Read from the object itself, not from the shared flag, which handles outliving it read.
+    bool IsAlive() const { return !_destroyed; }
     const std::shared_ptr<bool>& LifeToken() const { return _alive; }
 
 protected:
-    void MarkDestroyed() { *_alive = false; }
+    void MarkDestroyed() {
+        _destroyed = true;
+        *_alive = false;
+    }
 
 private:
     std::shared_ptr<bool> _alive;
+    bool _destroyed = false;
 };
 
 }  // namespace lh

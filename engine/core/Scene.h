@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/TypeKey.h"
+#include "engine/core/CastCache.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
@@ -124,7 +125,7 @@ template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* c : _components)
         if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = CachedCast<T>(c)) return t;
     return nullptr;
 }
 
@@ -133,7 +134,7 @@ void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const 
     out.clear();
     for (Component* c : _components)
         if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = CachedCast<T>(c)) out.push_back(t);
 }
 
 template <class T>

@@ -224,7 +224,7 @@ const std::vector<Collider2D::Listener>& Collider2D::Listeners() {
     _listeners.clear();
     auto collect = [this](const GameObject& go) {
         for (const auto& comp : go.Components())
-            if (auto* l = dynamic_cast<ICollisionListener2D*>(comp.get()))
+            if (auto* l = CachedCast<ICollisionListener2D>(comp.get()))
                 _listeners.push_back({comp.get(), l});
     };
     collect(gameObject());
