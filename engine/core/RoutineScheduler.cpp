@@ -115,9 +115,10 @@ void RoutineScheduler::Tick(bool endOfFrame) {
     // entries that existed when the pass began.
     size_t count = _entries.size();
     for (size_t i = 0; i < count && i < _entries.size(); ++i) {
-        Entry e = _entries[i];
-        if (e.state->finished || e.state->stopRequested) continue;
-        if (!Ready(e, endOfFrame)) continue;
+        const Entry& waiting = _entries[i];
+        if (waiting.state->finished || waiting.state->stopRequested || !Ready(waiting, endOfFrame)) continue;
+        // A copy: the routine may start others, which moves the list.
+        Entry e = waiting;
         Resume(e);
     }
     if (_depth == 0) Sweep();

@@ -60,17 +60,26 @@ const Transform::World& Transform::WorldPose() const {
         _world.rotation = _localRotation;
         _world.scale = _localScale;
     } else {
-        const World& p = _parent->WorldPose();
+        const World& p = _parent->TurnedPose();
         const Vec2 xy = p.position.xy() +
                         Rotate({_localPosition.x * p.scale.x, _localPosition.y * p.scale.y}, p.cos, p.sin);
         _world.position = {xy, p.position.z + _localPosition.z};
         _world.rotation = p.rotation + _localRotation;
         _world.scale = {p.scale.x * _localScale.x, p.scale.y * _localScale.y, p.scale.z * _localScale.z};
     }
-    const float r = _world.rotation * kDeg2Rad;
-    _world.cos = std::cos(r);
-    _world.sin = std::sin(r);
     _worldStale = false;
+    _turnStale = true;
+    return _world;
+}
+
+const Transform::World& Transform::TurnedPose() const {
+    WorldPose();
+    if (_turnStale) {
+        const float r = _world.rotation * kDeg2Rad;
+        _world.cos = std::cos(r);
+        _world.sin = std::sin(r);
+        _turnStale = false;
+    }
     return _world;
 }
 
@@ -115,19 +124,19 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    const World& w = WorldPose();
+    const World& w = TurnedPose();
     return w.position.xy() + Rotate({local.x * w.scale.x, local.y * w.scale.y}, w.cos, w.sin);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    const World& w = WorldPose();
+    const World& w = TurnedPose();
     // Turned back by the rotation: the sine changes sign, the cosine does not.
     const Vec2 d = Rotate(world - w.position.xy(), w.cos, -w.sin);
     return {w.scale.x != 0 ? d.x / w.scale.x : 0, w.scale.y != 0 ? d.y / w.scale.y : 0};
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
-    const World& w = WorldPose();
+    const World& w = TurnedPose();
     return Rotate(local, w.cos, w.sin);
 }
 

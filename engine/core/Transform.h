@@ -80,7 +80,8 @@ private:
     // Adds to the watchers here, and to the watchers below every transform up the chain.
     void CountWatchers(int delta);
 
-    // World pose with the sine and cosine of its rotation.
+    // World pose; the sine and cosine of its rotation are worked out only when asked for
+    // (TurnedPose): most poses read are positions and angles of bodies' leaves.
     struct World {
         Vec3 position;
         float rotation = 0;
@@ -88,6 +89,7 @@ private:
         float cos = 1, sin = 0;
     };
     const World& WorldPose() const;
+    const World& TurnedPose() const;
     // Counts the change for the scene and marks the world poses stale.
     void LocalChanged();
     // Marks this transform and everything below it for recomputing. A marked transform's
@@ -103,6 +105,7 @@ private:
     std::vector<Transform*> _children;
     mutable World _world;
     mutable bool _worldStale = true;
+    mutable bool _turnStale = true;
     // Counts the times the pose went stale; read only once it is current again.
     uint64_t _version = 0;
     uint64_t _subtreeVersion = 0;

@@ -485,6 +485,13 @@ int PhysicsWorld::GetContacts(const Rigidbody2D* body, std::vector<Collider2D*>&
     return static_cast<int>(out.size());
 }
 
+bool PhysicsWorld::HasContacts(const Rigidbody2D* body) const {
+    if (!body || !body->_body) return false;
+    for (b2ContactEdge* e = body->_body->GetContactList(); e; e = e->next)
+        if (e->contact->IsTouching()) return true;
+    return false;
+}
+
 bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
     if (!a || !b || !a->_body || !b->_body) return false;
     for (b2ContactEdge* e = a->_body->GetContactList(); e; e = e->next) {

@@ -62,6 +62,8 @@ public:
                  uint32_t layerMask = kAllLayers) const;
     // The colliders touching any collider of the body; fills out, returns the count.
     int GetContacts(const Rigidbody2D* body, std::vector<Collider2D*>& out) const;
+    // Whether GetContacts would find any: stops at the first touching contact.
+    bool HasContacts(const Rigidbody2D* body) const;
     // True while the two colliders touch (or overlap, for a trigger).
     bool IsTouching(const Collider2D* a, const Collider2D* b) const;
 

@@ -29,7 +29,6 @@ void PhysicsVehicleSpeedControl::ReadTemplate(const FieldReader& f) {
 }
 
 void PhysicsVehicleSpeedControl::Start() {
-    _contactPoints.reserve(kContactSlots);
     LevelVehicleAssembly* assembly = _levelVehicleAssembly.Get();
     _torque = assembly;
     _wheelsData.clear();
@@ -68,7 +67,7 @@ float PhysicsVehicleSpeedControl::NormalizedAntiSlipForce(float deltaTime) {
 }
 
 bool PhysicsVehicleSpeedControl::HasContact(const Rigidbody2D& body) {
-    return scene().System<PhysicsWorld>().GetContacts(&body, _contactPoints) > 0;
+    return scene().System<PhysicsWorld>().HasContacts(&body);
 }
 
 void PhysicsVehicleSpeedControl::UpdateForce(float force) {

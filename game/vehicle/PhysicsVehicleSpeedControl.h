@@ -10,7 +10,6 @@
 
 namespace lh {
 
-class Collider2D;
 class FieldReader;
 class ITorque;
 class LevelVehicleAssembly;
@@ -20,7 +19,6 @@ class PhysicsVehicleSpeedControl : public Component {
 public:
     // Converts the target wheel speed into a ground speed.
     static constexpr float Torque2Speed = 0.01f;
-    static constexpr int kContactSlots = 10;
 
     // One driven wheel.
     struct WheelsData {
@@ -58,7 +56,6 @@ private:
     ITorque* _torque = nullptr;
     Vec3 _lastPosition;
     float _lastSpeed = 0;
-    std::vector<Collider2D*> _contactPoints;
 };
 
 }  // namespace lh
