@@ -6,12 +6,6 @@
 
 namespace lh {
 
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
-Scene& Component::scene() const {
-    return _gameObject->scene();
-}
 Engine& Component::engine() const {
     return scene().engine();
 }
@@ -26,10 +20,6 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     SyncEnabledState();
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return _onEnableCalled && IsAlive();
 }
 
 void Component::SyncEnabledState() {

@@ -143,4 +143,15 @@ T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
 }
 
+// Asked for in every frame by most components: kept inline.
+inline Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+inline Scene& Component::scene() const {
+    return _gameObject->scene();
+}
+inline bool Component::IsActiveAndEnabled() const {
+    return _onEnableCalled && IsAlive();
+}
+
 }  // namespace lh

@@ -103,25 +103,27 @@ void DiContainer::InitializeAll() {
         _bindings[i].initialized = true;
         _initOrder.push_back(i);
         const Binding& b = _bindings[i];
+        if (b.lifecycle.tickable) _tickOrder.push_back(i);
+        if (b.lifecycle.lateTickable) _lateTickOrder.push_back(i);
         if (b.lifecycle.initializable && IsLive(b)) b.lifecycle.initializable(b.object)->Initialize();
     }
 }
 
 void DiContainer::Tick() {
     if (_disposed) return;
-    const size_t count = _initOrder.size();
+    const size_t count = _tickOrder.size();
     for (size_t k = 0; k < count && !_disposed; ++k) {
-        const Binding& b = _bindings[_initOrder[k]];
-        if (b.lifecycle.tickable && IsLive(b)) b.lifecycle.tickable(b.object)->Tick();
+        const Binding& b = _bindings[_tickOrder[k]];
+        if (IsLive(b)) b.lifecycle.tickable(b.object)->Tick();
     }
 }
 
 void DiContainer::LateTick() {
     if (_disposed) return;
-    const size_t count = _initOrder.size();
+    const size_t count = _lateTickOrder.size();
     for (size_t k = 0; k < count && !_disposed; ++k) {
-        const Binding& b = _bindings[_initOrder[k]];
-        if (b.lifecycle.lateTickable && IsLive(b)) b.lifecycle.lateTickable(b.object)->LateTick();
+        const Binding& b = _bindings[_lateTickOrder[k]];
+        if (IsLive(b)) b.lifecycle.lateTickable(b.object)->LateTick();
     }
 }
 

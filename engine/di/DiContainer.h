@@ -130,6 +130,9 @@ private:
     std::unordered_map<std::type_index, Contract> _contracts;
     std::vector<size_t> _created;
     std::vector<size_t> _initOrder;
+    // The tickable and late-tickable ones among them, in the same order: the frame passes
+    // visit only these.
+    std::vector<size_t> _tickOrder, _lateTickOrder;
     bool _disposed = false;
 };
 
