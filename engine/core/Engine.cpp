@@ -10,6 +10,8 @@ Engine::~Engine() {
 }
 
 const std::vector<SceneSystem*>& Engine::SystemsOf(const Scene& s) {
+    if (s.SystemsStamp() == _systemsStamp) return _systems;
+    _systemsStamp = s.SystemsStamp();
     _systems.clear();
     for (auto& sys : s.Systems()) _systems.push_back(sys.get());
     return _systems;

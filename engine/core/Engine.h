@@ -59,7 +59,8 @@ public:
 
 private:
     // The scene's systems as the phase starts: a system created during a phase (a first Canvas
-    // made in a callback) joins from the next phase on. The list is reused from frame to frame.
+    // made in a callback) joins from the next phase on. The list is copied again only when the
+    // scene's systems stamp moved.
     const std::vector<SceneSystem*>& SystemsOf(const Scene& s);
 
     Time _time;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<const void*, void*> _services;
     std::vector<SceneSystem*> _systems;
+    uint64_t _systemsStamp = 0;
     double _fixedAccumulator = 0;
     int _maxFixedSteps = 8;
     bool _quitRequested = false;

@@ -13,6 +13,11 @@ Scene::~Scene() {
     Unload();
 }
 
+uint64_t Scene::NewSystemsStamp() {
+    static uint64_t stamps = 0;
+    return ++stamps;
+}
+
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* go = _objects.back().get();
@@ -233,6 +238,7 @@ void Scene::Unload() {
         _systems.pop_back();
         _systemTypes.pop_back();
     }
+    _systemsStamp = NewSystemsStamp();
 }
 
 }  // namespace lh

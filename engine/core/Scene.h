@@ -56,6 +56,9 @@ public:
     template <class T>
     T* FindSystem() const;
     const std::vector<std::unique_ptr<SceneSystem>>& Systems() const { return _systems; }
+    // Moves on whenever a system comes or goes, and no two scenes share one: a copy of the
+    // list made at a stamp is the list for as long as the stamp stays.
+    uint64_t SystemsStamp() const { return _systemsStamp; }
 
     // While a batch is open, new components wait: Awake/OnEnable run for all of them when the
     // outermost batch closes (prefab instantiation sets every field first).
@@ -114,7 +117,9 @@ private:
     uint64_t _serials = 0;
     uint64_t _transformChanges = 0;
     uint64_t _structureChanges = 0;
+    static uint64_t NewSystemsStamp();
     std::vector<const void*> _systemTypes;
+    uint64_t _systemsStamp = NewSystemsStamp();
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     int _batchDepth = 0;
     bool _hasDestroys = false;
@@ -160,6 +165,7 @@ T& Scene::System() {
     while (at < _systems.size() && _systems[at]->Order() <= raw->Order()) ++at;
     _systems.insert(_systems.begin() + at, std::move(sys));
     _systemTypes.insert(_systemTypes.begin() + at, TypeKey<T>());
+    _systemsStamp = NewSystemsStamp();
     return *raw;
 }
 

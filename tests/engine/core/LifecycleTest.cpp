@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -273,4 +275,49 @@ TEST(Lifecycle, PauseAndFocusReachActiveComponentsOnly) {
     EXPECT_EQ(on->seen, (std::vector<std::string>{"blur", "pause", "resume"}));
     EXPECT_TRUE(off->seen.empty());
     EXPECT_FALSE(h.input().GetMouseButton(0)) << "losing focus releases held input";
+}
+
+namespace {
+
+// A system that writes its phases down and may make another system in one of them.
+template <int N>
+struct LoggingSystem : SceneSystem {
+    LoggingSystem(Scene& s) : scene(s) {}
+    static std::vector<std::string>* log;
+    static std::function<void(Scene&)> afterUpdate;
+    int Order() const override { return N; }
+    void FixedStep(float) override { log->push_back(std::to_string(N) + ":FixedStep"); }
+    void AfterUpdate() override {
+        log->push_back(std::to_string(N) + ":AfterUpdate");
+        if (afterUpdate) std::exchange(afterUpdate, nullptr)(scene);
+    }
+    void Render() override { log->push_back(std::to_string(N) + ":Render"); }
+    Scene& scene;
+};
+template <int N>
+std::vector<std::string>* LoggingSystem<N>::log = nullptr;
+template <int N>
+std::function<void(Scene&)> LoggingSystem<N>::afterUpdate;
+
+}  // namespace
+
+// A system made in a phase joins from the next phase on, in its order among the others; the
+// systems of a scene loaded in place of another are the new scene's alone.
+TEST(Lifecycle, SystemsMadeDuringAFrameJoinFromTheNextPhase) {
+    std::vector<std::string> log;
+    LoggingSystem<1>::log = LoggingSystem<0>::log = &log;
+    TestHarness h(0.02f);
+    h.engine().scenes().Register("next", [](Scene& s) { s.System<LoggingSystem<1>>(); });
+    h.scene().System<LoggingSystem<1>>();
+    LoggingSystem<1>::afterUpdate = [](Scene& s) { s.System<LoggingSystem<0>>(); };
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"1:FixedStep", "1:AfterUpdate", "0:Render", "1:Render"}));
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"0:FixedStep", "1:FixedStep", "0:AfterUpdate", "1:AfterUpdate",
+                                             "0:Render", "1:Render"}));
+    h.engine().scenes().LoadNow("next");
+    log.clear();
+    h.Advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"1:FixedStep", "1:AfterUpdate", "1:Render"}));
 }
