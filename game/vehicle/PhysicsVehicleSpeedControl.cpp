@@ -29,6 +29,7 @@ void PhysicsVehicleSpeedControl::ReadTemplate(const FieldReader& f) {
 }
 
 void PhysicsVehicleSpeedControl::Start() {
+    _physics = &scene().System<PhysicsWorld>();
     LevelVehicleAssembly* assembly = _levelVehicleAssembly.Get();
     _torque = assembly;
     _wheelsData.clear();
@@ -67,7 +68,7 @@ float PhysicsVehicleSpeedControl::NormalizedAntiSlipForce(float deltaTime) {
 }
 
 bool PhysicsVehicleSpeedControl::HasContact(const Rigidbody2D& body) {
-    return scene().System<PhysicsWorld>().HasContacts(&body);
+    return _physics->HasContacts(&body);
 }
 
 void PhysicsVehicleSpeedControl::UpdateForce(float force) {

@@ -13,6 +13,7 @@ namespace lh {
 class FieldReader;
 class ITorque;
 class LevelVehicleAssembly;
+class PhysicsWorld;
 class Rigidbody2D;
 
 class PhysicsVehicleSpeedControl : public Component {
@@ -54,6 +55,8 @@ private:
     float _maxSuspensionTravel = 0.1f;
     std::vector<WheelsData> _wheelsData;
     ITorque* _torque = nullptr;
+    // The scene's world, which outlives the scene's components.
+    PhysicsWorld* _physics = nullptr;
     Vec3 _lastPosition;
     float _lastSpeed = 0;
 };
