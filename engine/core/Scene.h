@@ -128,9 +128,10 @@ private:
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
+    // The type first: it is the cheaper test, and the one that rules out most components.
     for (Component* c : _components)
-        if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            if (auto* t = CachedCast<T>(c)) return t;
+        if (auto* t = c->IsAlive() ? CachedCast<T>(c) : nullptr)
+            if (includeInactive || c->gameObject().ActiveInHierarchy()) return t;
     return nullptr;
 }
 
@@ -138,8 +139,8 @@ template <class T>
 void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
     for (Component* c : _components)
-        if (c->IsAlive() && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            if (auto* t = CachedCast<T>(c)) out.push_back(t);
+        if (auto* t = c->IsAlive() ? CachedCast<T>(c) : nullptr)
+            if (includeInactive || c->gameObject().ActiveInHierarchy()) out.push_back(t);
 }
 
 template <class T>
