@@ -1,5 +1,6 @@
 #include "engine/resources/FieldReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -26,16 +27,18 @@ const json* FieldReader::Raw(std::string_view key) const {
     if (!_object.is_object()) return nullptr;
     auto it = _object.find(key);
     if (it == _object.end()) return nullptr;
-    _read.emplace(key);
-    return &*it;
+    const json* value = &*it;
+    if (std::find(_read.begin(), _read.end(), value) == _read.end()) _read.push_back(value);
+    return value;
 }
 
 void FieldReader::ReportUnknownFields() const {
-    if (!_object.is_object()) return;
-    for (const auto& item : _object.items()) {
-        if (_read.count(item.key())) continue;
+    // Keys are unique, so when as many values were read as the object holds, all were.
+    if (!_object.is_object() || _read.size() == _object.size()) return;
+    for (auto it = _object.begin(); it != _object.end(); ++it) {
+        if (std::find(_read.begin(), _read.end(), &*it) != _read.end()) continue;
         Log::Error(
-            Cat(_where, ": unknown field '", _prefix, item.key(), "'", _owner.empty() ? "" : " on ", _owner));
+            Cat(_where, ": unknown field '", _prefix, it.key(), "'", _owner.empty() ? "" : " on ", _owner));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -109,7 +108,9 @@ private:
     std::string _owner;
     std::string _prefix;
     std::vector<PendingReference>* _references;
-    mutable std::set<std::string, std::less<>> _read;
+    // The values read so far (pointers into the object, which outlives the reader): a reader
+    // sees a handful of keys, so a short list is cheaper than a set of their names.
+    mutable std::vector<const nlohmann::json*> _read;
 };
 
 template <class T>

@@ -32,8 +32,9 @@ struct Prefab::Node {
     Vec3 scale = Vec3::One();
     std::vector<ComponentData> components;
     std::vector<Node> children;
-    // Set on the root of a prefab (and of each nested instance): the prefab's name. References
-    // of the components below resolve from this node.
+    // Set on the root of a prefab (and of each nested instance): "Prefab <its name>", the start of
+    // the messages about the objects below. References of the components below resolve from
+    // this node.
     std::string scope;
 };
 
@@ -157,7 +158,7 @@ private:
 
 GameObject* TreeBuilder::Build(const Prefab::Node& node, Transform* parent, Scope* scope) {
     GameObject* go = _scene.CreateGameObject(node.name, parent);
-    if (!node.scope.empty()) scope = &_scopes.emplace_back(Scope{go, Cat("Prefab ", node.scope), {}});
+    if (!node.scope.empty()) scope = &_scopes.emplace_back(Scope{go, node.scope, {}});
     go->SetTag(node.tag);
     go->SetLayer(node.layer);
     go->SetActive(node.active);
@@ -242,7 +243,7 @@ std::shared_ptr<const Prefab> Prefab::FromJson(std::string name, const json& doc
     auto root = std::make_unique<Node>();
     TreeReader reader(name, loadNested);
     if (!reader.ReadNode(doc, *root) || reader.failed) return nullptr;
-    root->scope = name;
+    root->scope = Cat("Prefab ", name);
     return std::shared_ptr<const Prefab>(new Prefab(std::move(name), std::move(root)));
 }
 

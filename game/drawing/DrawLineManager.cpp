@@ -15,6 +15,7 @@
 #include "game/drawing/BezierPath.h"
 #include "game/drawing/DrawPointEvent.h"
 #include "game/drawing/DynamicTag.h"
+#include "game/drawing/DynamicTags.h"
 #include "game/drawing/IStrokeRouter.h"
 #include "game/drawing/InputSystem.h"
 #include "game/drawing/LineBodyRule.h"
@@ -150,12 +151,10 @@ void DrawLineManager::PlaceCaps(GameObject* const caps[2], Vec2 at) const {
 }
 
 void DrawLineManager::FindDynamic() {
-    if (_tagsAt != scene().StructureChanges()) {
-        _tagsAt = scene().StructureChanges();
-        scene().FindObjectsOfType(_tags, true);
-    }
     dynamicObjects.clear();
-    for (DynamicTag* tag : _tags)
+    const DynamicTags* tags = scene().FindSystem<DynamicTags>();
+    if (!tags) return;
+    for (DynamicTag* tag : tags->All())
         if (tag->gameObject().ActiveInHierarchy())
             if (auto* rb = tag->GetComponent<Rigidbody2D>()) dynamicObjects.push_back({rb, rb->Velocity()});
 }

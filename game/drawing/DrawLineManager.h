@@ -7,7 +7,6 @@
 // on release the line is rounded, outlined and becomes a solid body, and the objects move on.
 // Also moves the magnifier camera along with the finger.
 #include <any>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,7 +23,6 @@ namespace lh {
 
 class Camera;
 class Component;
-class DynamicTag;
 class IStrokeRouter;
 class InputSystem;
 class LineRenderer;
@@ -130,10 +128,6 @@ private:
     void MoveCamera(Vec2 position);
     Routine DelayStopControll();
 
-    // Every tagged object of the scene, active or not, collected again after the scene's
-    // objects or components changed.
-    std::vector<DynamicTag*> _tags;
-    uint64_t _tagsAt = ~uint64_t{0};
     IStrokeRouter* _router = nullptr;
     Ref<Component> _routerComponent;
     Ref<InputSystem> _inputSystem;

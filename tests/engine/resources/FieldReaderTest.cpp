@@ -175,6 +175,9 @@ TEST(FieldReader, UnreadKeysAreReported) {
     FieldReader f(doc, "Prefab P", "Probe");
     float speed = 0;
     f.Read("speed", speed);
+    // Reading a key again, or one that is absent, does not count for the misspelt one.
+    f.Read("speed", speed);
+    f.Read("missing", speed);
     f.ReportUnknownFields();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefab P: unknown field 'speeed' on Probe"));

@@ -281,6 +281,67 @@ INSTANTIATE_TEST_SUITE_P(Worlds, FreezeTest,
                          ::testing::Values(FreezeCase{"simple", false}, FreezeCase{"space", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A mouse stroke: one sample a frame at about 10 units a second, with a little jitter.
+std::vector<Vec2> MouseStroke(Vec2 from, Vec2 to) {
+    const int samples = std::max(2, static_cast<int>(Vec2::Distance(from, to) / 0.17f) + 1);
+    std::vector<Vec2> out;
+    for (int i = 0; i < samples; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(samples - 1);
+        const float jitter = (i % 3 - 1) * 0.01f;
+        out.push_back(from + (to - from) * t + Vec2{0, jitter});
+    }
+    return out;
+}
+
+std::vector<Rigidbody2D*> Frozen(const DrawLineManager& m) {
+    std::vector<Rigidbody2D*> out;
+    for (const DynamicObject& d : m.dynamicObjects) out.push_back(d.rb.Get());
+    return out;
+}
+
+TEST(DrawLineManagerTest, EachStrokeFreezesTheTaggedObjectsThatExistAndAreActiveWhenItStarts) {
+    DrawingTestScene t;
+    t.scene().System<PhysicsWorld>().SetGravity({0, 0});
+    // A stroke drawn from two frames ahead, run until it ended; returns its first frame.
+    const auto draw = [&t](Vec2 from, Vec2 to) {
+        const int down = t.harness.FrameNumber() + 2;
+        const int up = t.Stroke(down, MouseStroke(from, to));
+        t.Run(up - t.harness.FrameNumber() + 3);
+        return down;
+    };
+    // Each stroke's frozen bodies, read while it is drawn.
+    std::vector<std::vector<Rigidbody2D*>> frozen;
+    const auto record = [&t, &frozen](int down) {
+        t.harness.At(down + 2, [&t, &frozen] { frozen.push_back(Frozen(*t.manager)); });
+    };
+    Rigidbody2D* first = t.AddDynamicBox({5, 2});
+    // Made before the strokes but switched on only later: it keeps its place by creation order.
+    Rigidbody2D* late = t.AddDynamicBox({5, -2});
+    late->gameObject().SetActive(false);
+    record(t.harness.FrameNumber() + 2);
+    draw({-2.02f, 0}, {-0.5f, 0.03f});
+
+    // Between strokes one tagged object is made and one destroyed.
+    Rigidbody2D* made = t.AddDynamicBox({6, 0});
+    t.scene().Destroy(&first->gameObject());
+    record(t.harness.FrameNumber() + 2);
+    draw({-2, 2.01f}, {-0.52f, 2});
+
+    late->gameObject().SetActive(true);
+    record(t.harness.FrameNumber() + 2);
+    draw({-2, -1.98f}, {-0.5f, -2});
+
+    ASSERT_EQ(t.log.stops, 3);
+    using Bodies = std::vector<Rigidbody2D*>;
+    ASSERT_EQ(frozen.size(), 3u);
+    EXPECT_EQ(frozen[0], (Bodies{first}));
+    EXPECT_EQ(frozen[1], (Bodies{made}));
+    EXPECT_EQ(frozen[2], (Bodies{late, made}));
+    // Each stroke's end released what it froze.
+    EXPECT_EQ(made->BodyType(), RigidbodyType2D::Dynamic);
+    EXPECT_EQ(late->BodyType(), RigidbodyType2D::Dynamic);
+}
+
 TEST(DrawLineManagerTest, LockDuringAStrokeLeavesItAsDrawnAndTheLevelFrozen) {
     DrawingTestScene t;
     Rigidbody2D* box = t.AddDynamicBox({5, 0});
