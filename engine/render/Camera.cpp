@@ -21,21 +21,26 @@ Vec2 Camera::ViewportSize() const {
 }
 
 float Camera::PixelsPerUnit() const {
-    return ViewportSize().y / (2 * std::max(orthographicSize, 1e-4f));
+    return PixelsPer(ViewportSize());
+}
+
+float Camera::PixelsPer(Vec2 viewport) const {
+    return viewport.y / (2 * std::max(orthographicSize, 1e-4f));
 }
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
-    Vec2 view = ViewportSize();
-    return (world.xy() - transform().Position().xy()) * PixelsPerUnit() + view / 2;
+    const Vec2 view = ViewportSize();
+    return (world.xy() - transform().Position().xy()) * PixelsPer(view) + view / 2;
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
-    Vec2 view = ViewportSize();
-    return (screen - view / 2) / PixelsPerUnit() + transform().Position().xy();
+    const Vec2 view = ViewportSize();
+    return (screen - view / 2) / PixelsPer(view) + transform().Position().xy();
 }
 
 Rect Camera::WorldBounds() const {
-    Vec2 half = ViewportSize() / (2 * PixelsPerUnit());
+    const Vec2 view = ViewportSize();
+    Vec2 half = view / (2 * PixelsPer(view));
     Vec2 c = transform().Position().xy();
     return {c.x - half.x, c.y - half.y, half.x * 2, half.y * 2};
 }

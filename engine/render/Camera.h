@@ -49,6 +49,10 @@ public:
 protected:
     // Makes sure the scene has a RenderSystem to draw this camera.
     void Awake() override;
+
+private:
+    // Pixels per world unit for a viewport of this size (the size is read once per call).
+    float PixelsPer(Vec2 viewport) const;
 };
 
 }  // namespace lh

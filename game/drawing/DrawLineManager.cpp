@@ -88,12 +88,12 @@ void DrawLineManager::Update() {
     if (_lockInput || !_router || !_routerComponent) return;
     InputSystem* in = _inputSystem.Get();
     if (!in) return;
-    const Vec3 p = GetRawPosition();
+    // The finger's place is worked out only in the frames that use it: not while nothing is drawn.
     if (in->isDown()) {
         if (PressOnControl(*in)) {
             // The press belongs to the button it began on, wherever the finger slides to.
             _lineState = LineStates::empty;
-        } else if (!DrawablePosition(p)) {
+        } else if (const Vec3 p = GetRawPosition(); !DrawablePosition(p)) {
             _lineState = LineStates::hold;
         } else {
             _lineState = LineStates::draw;
@@ -101,11 +101,12 @@ void DrawLineManager::Update() {
         }
     } else if (_lineState == LineStates::hold) {
         // A touch that began on the menu band starts its stroke once it is above the band.
-        if (DrawablePosition(p)) {
+        if (const Vec3 p = GetRawPosition(); DrawablePosition(p)) {
             _lineState = LineStates::draw;
             _router->OnFirstPoint(p.xy());
         }
     } else if (_lineState == LineStates::draw) {
+        const Vec3 p = GetRawPosition();
         if (in->isUp()) {
             _lineState = LineStates::empty;
             _router->OnLastPoint(p.xy());
