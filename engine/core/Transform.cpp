@@ -119,6 +119,23 @@ void Transform::SetPositionAndRotation(Vec3 p, float degrees) {
     SetPosition(p);
 }
 
+void Transform::SetPlanarPose(Vec2 p, float degrees) {
+    Vec3 position{p, _localPosition.z};
+    float rotation = degrees;
+    if (_parent) {
+        const World& w = _parent->TurnedPose();
+        rotation = degrees - w.rotation;
+        // As InverseTransformPoint, and the depth as SetPosition works it out from the world's.
+        const Vec2 d = Rotate(p - w.position.xy(), w.cos, -w.sin);
+        position = {w.scale.x != 0 ? d.x / w.scale.x : 0, w.scale.y != 0 ? d.y / w.scale.y : 0,
+                    (w.position.z + _localPosition.z) - w.position.z};
+    }
+    if (position == _localPosition && rotation == _localRotation) return;
+    _localPosition = position;
+    _localRotation = rotation;
+    LocalChanged();
+}
+
 Vec3 Transform::LossyScale() const {
     return WorldPose().scale;
 }

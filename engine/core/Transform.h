@@ -34,6 +34,10 @@ public:
     // Product of the scales up the chain (ignores shear from rotated non-uniform parents).
     Vec3 LossyScale() const;
     void SetPositionAndRotation(Vec3 p, float degrees);
+    // The world x, y and rotation, the depth below the parent kept: what a physics body writes
+    // after each step. The same values as SetRotation then SetPosition, from one read of the
+    // parent's pose and with one change counted.
+    void SetPlanarPose(Vec2 p, float degrees);
 
     // Moves on whenever the world pose may have changed (here or up the chain), so a holder of
     // a copy of the pose can tell it is still current without recomputing it.

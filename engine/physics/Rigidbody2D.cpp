@@ -323,15 +323,8 @@ bool Rigidbody2D::WriteTransform() {
     _bodyAngle = angle;
     const float degrees = RadToDeg(angle);
     Transform& t = gameObject().transform();
-    if (!t.Parent()) {
-        t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
-        t.SetLocalRotation(degrees);
-        _synced = {_bodyPosition, degrees};
-    } else {
-        t.SetRotation(degrees);
-        // The depth stays: the parent's plus its own, without working out its new pose first.
-        t.SetPosition({p.x, p.y, t.Parent()->Position().z + t.LocalPosition().z});
-    }
+    t.SetPlanarPose({p.x, p.y}, degrees);
+    if (!t.Parent()) _synced = {_bodyPosition, degrees};
     return true;
 }
 

@@ -128,3 +128,44 @@ TEST(TransformTest, ChildOrderAndCycleRefusal) {
     EXPECT_EQ(p->transform().Parent(), nullptr);
     EXPECT_EQ(logs.Count(LogLevel::Error), 1);
 }
+
+// A body's write after a step lands exactly where a rotation then a position set one after the
+// other put it, under any parent pose, the depth below the parent kept; writing what the
+// transform holds already changes nothing.
+TEST(TransformTest, APlanarPoseIsWhatRotationThenPositionWouldSet) {
+    struct Case {
+        Vec3 parentPosition;
+        float parentRotation;
+        Vec3 parentScale;
+        bool nested;
+    };
+    const Case cases[] = {{{0, 0, 0}, 0, {1, 1, 1}, false},
+                          {{3.25f, -1.5f, 2}, 37.5f, {1, 1, 1}, true},
+                          {{-7, 4.1f, -0.3f}, -163, {1.5f, 0.75f, 1}, true},
+                          {{0.1f, 0.2f, 5}, 720.25f, {0, 2, 1}, true}};
+    for (const Case& c : cases) {
+        TestHarness h;
+        Scene& s = h.scene();
+        GameObject* parent = s.CreateGameObject("parent");
+        parent->transform().SetLocalPosition(c.parentPosition);
+        parent->transform().SetLocalRotation(c.parentRotation);
+        parent->transform().SetLocalScale(c.parentScale);
+        Transform* above = c.nested ? &parent->transform() : nullptr;
+        Transform& a = s.CreateGameObject("a", above)->transform();
+        Transform& b = s.CreateGameObject("b", above)->transform();
+        for (Transform* t : {&a, &b}) t->SetLocalPosition({0.5f, -0.25f, 0.7f});
+        const Vec2 to{2.3f, -8.9f};
+        const float degrees = -41.7f;
+        a.SetRotation(degrees);
+        a.SetPosition({to, (above ? above->Position().z : 0) + a.LocalPosition().z});
+        b.SetPlanarPose(to, degrees);
+        EXPECT_EQ(b.LocalPosition(), a.LocalPosition());
+        EXPECT_EQ(b.LocalRotation(), a.LocalRotation());
+        EXPECT_EQ(b.Position(), a.Position());
+        const uint64_t version = b.Version();
+        const uint64_t changes = s.TransformChanges();
+        b.SetPlanarPose(to, degrees);
+        EXPECT_EQ(b.Version(), version);
+        EXPECT_EQ(s.TransformChanges(), changes);
+    }
+}
