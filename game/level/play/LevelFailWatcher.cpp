@@ -116,7 +116,12 @@ LevelFailure LevelFailWatcher::OffTheLevel(Vec2 at, LevelFailure fell, LevelFail
 }
 
 bool LevelFailWatcher::UpsideDown(const Rigidbody2D& truck) const {
-    return std::abs(std::remainder(truck.Rotation(), 360.0f)) > UpsideDownDegrees;
+    // Within half a turn of zero the angle is its own remainder: the division is needed only
+    // for a truck that has turned over at least once.
+    static_assert(UpsideDownDegrees < 180);
+    const float degrees = truck.Rotation();
+    if (std::abs(degrees) <= UpsideDownDegrees) return false;
+    return std::abs(std::remainder(degrees, 360.0f)) > UpsideDownDegrees;
 }
 
 bool LevelFailWatcher::InPit(const Rigidbody2D& cargo, const Rigidbody2D& truck,
