@@ -235,9 +235,10 @@ public:
             for (int gy = 1; gy < Grid; ++gy) {
                 const Vec2 q{lo.x + (hi.x - lo.x) * static_cast<float>(gx) / Grid,
                              lo.y + (hi.y - lo.y) * static_cast<float>(gy) / Grid};
-                bool inPoly = true;
-                for (size_t i = 0; i < poly.size() && inPoly; ++i)
-                    inPoly = Cross(poly[i], poly[(i + 1) % poly.size()], q) >= 0;
+                // Corner by corner, the last with the first (a wrap, not a division per corner).
+                bool inPoly = Cross(poly.back(), poly.front(), q) >= 0;
+                for (size_t i = 0; i + 1 < poly.size() && inPoly; ++i)
+                    inPoly = Cross(poly[i], poly[i + 1], q) >= 0;
                 if (inPoly && !covered(q)) return false;
             }
         return true;
