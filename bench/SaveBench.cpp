@@ -138,7 +138,7 @@ void LoadBaseline(benchmark::State& state) {
 }
 
 // The saves of a won level in a throwaway directory, as a headless run keeps its stores: a
-// played-in model without pictures (about 2 KB of text), level 10 won again each time.
+// played-in model without pictures (about 3 KB of text).
 void LevelWinSaves(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "linehaul-bench-XXXXXX").string();
     const std::string dir = ::mkdtemp(pattern.data()) ? pattern : "";
@@ -163,11 +163,19 @@ void LevelWinSaves(benchmark::State& state) {
         model.SetOutsideCopy(&copyStore);
         model.Initialize();
         for (int level = 1; level <= 9; ++level) model.CurrentLevelDone(3, 10);
+        // Each iteration wins the next level for the first time; every tenth starts again at
+        // level 10 (untimed), so the text stays near its size.
+        const std::string start = model.Serialize();
+        int won = 0;
         for (auto _ : state) {
-            model.CurrentLevel = 10;
+            if (++won % 10 == 0) {
+                state.PauseTiming();
+                model.Deserialize(start);
+                state.ResumeTiming();
+            }
             benchmark::DoNotOptimize(model.CurrentLevelDone(3, 10));
         }
-        state.counters["text_bytes"] = double(model.Serialize().size());
+        state.counters["text_bytes"] = double(start.size());
     }
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
