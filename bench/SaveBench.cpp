@@ -98,7 +98,14 @@ struct Fixture {
 
 void SaveOurs(benchmark::State& state) {
     Fixture f;
-    for (auto _ : state) f.model->Save();
+    // Each save follows a change, as in play (the store keeps a text it holds already): the
+    // balance moves between two values of one length, so the store also compares the old text.
+    const int coins = f.model->Coins.Value() / 10 * 10;
+    int n = 0;
+    for (auto _ : state) {
+        f.model->Coins.SetValue(coins + (++n & 1));
+        f.model->Save();
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.text.size()));
     state.counters["text_bytes"] = double(f.text.size());
 }
