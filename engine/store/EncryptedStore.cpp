@@ -199,7 +199,7 @@ bool EncryptedStore::Holds(std::string_view key, std::string_view value) const {
 // first). The main store and its outside copy share a key, and a store opens afresh on every
 // run, but two random 128-bit prefixes do not meet, and within one the counter never repeats:
 // every nonce is used once, and none can be told before the store opens. Drawing all 24 bytes
-// per value costs a system call each; a won level seals six values in its frame. (The game
+// per value costs a system call each, and a won level seals several in one frame. (The game
 // never forks: a forked child sealing through its parent's store would repeat its nonces.)
 void EncryptedStore::NextNonce(unsigned char* nonce) {
     static_assert(NonceSize == 24, "a 16-byte prefix and an 8-byte counter");
