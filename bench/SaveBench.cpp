@@ -3,6 +3,8 @@
 // Loading it back (unseal, read into the model, compare with the last good copy) against
 // parsing the same text into a plain JSON tree. The model holds 60 solved levels and 3
 // blueprints with 256x256 PNG pictures like the garage's.
+// LevelWinSaves (no pair, for the record): what a won level costs the model in a headless run's
+// throwaway directory: the four saves and the last good copies in both stores.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -17,6 +19,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/serialization/Json.h"
+#include "engine/base/Str.h"
 #include "engine/store/EncryptedStore.h"
 #include "game/constructor/GarageModel.h"
 #include "game/progress/PlayerGameModel.h"
@@ -95,7 +98,14 @@ struct Fixture {
 
 void SaveOurs(benchmark::State& state) {
     Fixture f;
-    for (auto _ : state) f.model->Save();
+    // Each save follows a change, as in play (the store keeps a text it holds already): the
+    // balance moves between two values of one length, so the store also compares the old text.
+    const int coins = f.model->Coins.Value() / 10 * 10;
+    int n = 0;
+    for (auto _ : state) {
+        f.model->Coins.SetValue(coins + (++n & 1));
+        f.model->Save();
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.text.size()));
     state.counters["text_bytes"] = double(f.text.size());
 }
@@ -134,8 +144,53 @@ void LoadBaseline(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.text.size()));
 }
 
+// The saves of a won level in a throwaway directory, as a headless run keeps its stores: a
+// played-in model without pictures (about 3 KB of text).
+void LevelWinSaves(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "linehaul-bench-XXXXXX").string();
+    const std::string dir = ::mkdtemp(pattern.data()) ? pattern : "";
+    lh::PlayerData::SetStore(nullptr);
+    {
+        using lh::EncryptedStore;
+        EncryptedStore sealed(dir, {}, EncryptedStore::FileName, EncryptedStore::DamagedKey::Replace,
+                              lh::Durability::None);
+        EncryptedStore copy(dir, {}, "save-copy.sqlite", EncryptedStore::DamagedKey::Disable,
+                            lh::Durability::None);
+        lh::PrefsSaveLoad store(sealed), copyStore(copy);
+        lh::ContentUISettings catalogue;
+        catalogue.Groups.resize(4);
+        for (int g = 0; g < 4; ++g)
+            for (int i = 0; i < 8; ++i) {
+                lh::ContentGroupItemUISettings item;
+                item.Name = lh::Cat("PartOfGroup", g, "Type", i);
+                item.Count = i % 3;
+                catalogue.Groups[g].Items.push_back(item);
+            }
+        lh::PlayerGameModel model(store, {catalogue}, nullptr);
+        model.SetOutsideCopy(&copyStore);
+        model.Initialize();
+        for (int level = 1; level <= 9; ++level) model.CurrentLevelDone(3, 10);
+        // Each iteration wins the next level for the first time; every tenth starts again at
+        // level 10 (untimed), so the text stays near its size.
+        const std::string start = model.Serialize();
+        int won = 0;
+        for (auto _ : state) {
+            if (++won % 10 == 0) {
+                state.PauseTiming();
+                model.Deserialize(start);
+                state.ResumeTiming();
+            }
+            benchmark::DoNotOptimize(model.CurrentLevelDone(3, 10));
+        }
+        state.counters["text_bytes"] = double(start.size());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
 }  // namespace
 
+BENCHMARK(LevelWinSaves)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveOurs)->Name("Save/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveBaseline)->Name("Save/baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadOurs)->Name("Load/ours")->Unit(benchmark::kMicrosecond);

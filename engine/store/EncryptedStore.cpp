@@ -110,6 +110,17 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+// Opens bytes sealed under the entry's key; false when there are none or they do not open there.
+bool Unseal(const std::array<unsigned char, KeySize>& cipherKey, std::string_view key,
+            const std::string* sealed, std::string& plain) {
+    if (!sealed || sealed->size() < NonceSize + TagSize) return false;
+    plain.assign(sealed->size() - NonceSize - TagSize, '\0');
+    const unsigned char* nonce = Bytes(*sealed);
+    return crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(plain.data()), nullptr,
+                                                      nullptr, nonce + NonceSize, sealed->size() - NonceSize,
+                                                      Bytes(key), key.size(), nonce, cipherKey.data()) == 0;
+}
+
 }  // namespace
 
 EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyFile,
@@ -135,12 +146,14 @@ EncryptedStore::EncryptedStore(std::string_view directory, std::string_view keyF
         read = CreateKeyFile(keyPath, durability != Durability::None) ? ReadKeyFile(keyPath, _key, problem)
                                                                       : KeyFileRead::Failed;
     if (read != KeyFileRead::Ok) return;
+    randombytes_buf(_noncePrefix.data(), _noncePrefix.size());
     _file = std::make_unique<KeyValueFile>((dir / fileName).string(), durability);
 }
 
 EncryptedStore::~EncryptedStore() {
     _file.reset();
     sodium_memzero(_key.data(), _key.size());
+    sodium_memzero(_noncePrefix.data(), _noncePrefix.size());
 }
 
 std::string EncryptedStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -152,30 +165,48 @@ EncryptedStore::ReadStatus EncryptedStore::TryGetString(std::string_view key, st
     if (!_file) return ReadStatus::Unavailable;
     const KeyValueFile::Value* value = _file->Find(key);
     if (!value) return ReadStatus::Missing;
-    const std::string* sealed = std::get_if<std::string>(value);
-    if (sealed && sealed->size() >= NonceSize + TagSize) {
-        std::string plain(sealed->size() - NonceSize - TagSize, '\0');
-        const unsigned char* nonce = Bytes(*sealed);
-        if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-                reinterpret_cast<unsigned char*>(plain.data()), nullptr, nullptr, nonce + NonceSize,
-                sealed->size() - NonceSize, Bytes(key), key.size(), nonce, _key.data()) == 0) {
-            out = std::move(plain);
-            return ReadStatus::Ok;
-        }
+    if (std::string plain; Unseal(_key, key, std::get_if<std::string>(value), plain)) {
+        out = std::move(plain);
+        return ReadStatus::Ok;
     }
     Log::Error(Cat("Encrypted value for key '", key, "' could not be decrypted"));
     return ReadStatus::Corrupt;
 }
 
 void EncryptedStore::SetString(std::string_view key, std::string_view value) {
-    if (!_file) return;
+    if (!_file || Holds(key, value)) return;
     // nonce | ciphertext | tag; the entry's key is bound in, so a value copied under another key fails.
     std::string sealed(NonceSize + value.size() + TagSize, '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(sealed.data());
-    randombytes_buf(bytes, NonceSize);
+    NextNonce(bytes);
     crypto_aead_xchacha20poly1305_ietf_encrypt(bytes + NonceSize, nullptr, Bytes(value), value.size(),
                                                Bytes(key), key.size(), nullptr, bytes, _key.data());
     _file->Set(key, std::move(sealed));
+}
+
+// A value is kept, not sealed again, when it is the text set last: a flush commits it all the
+// same while it is not committed yet, and a committed one would be rewritten with the same text.
+// Only a sealed value of the same length is opened to compare.
+bool EncryptedStore::Holds(std::string_view key, std::string_view value) const {
+    const KeyValueFile::Value* stored = _file->Find(key);
+    const std::string* sealed = stored ? std::get_if<std::string>(stored) : nullptr;
+    std::string plain;
+    return sealed && sealed->size() == NonceSize + value.size() + TagSize &&
+           Unseal(_key, key, sealed, plain) && plain == value;
+}
+
+// 16 random bytes per opened store, then the count of values it sealed (8 bytes, little end
+// first). The main store and its outside copy share a key, and a store opens afresh on every
+// run, but two random 128-bit prefixes do not meet, and within one the counter never repeats:
+// every nonce is used once, and none can be told before the store opens. Drawing all 24 bytes
+// per value costs a system call each, and a won level seals several in one frame. (The game
+// never forks: a forked child sealing through its parent's store would repeat its nonces.)
+void EncryptedStore::NextNonce(unsigned char* nonce) {
+    static_assert(NonceSize == 24, "a 16-byte prefix and an 8-byte counter");
+    std::memcpy(nonce, _noncePrefix.data(), _noncePrefix.size());
+    uint64_t count = _sealed++;
+    for (size_t i = _noncePrefix.size(); i < NonceSize; ++i, count >>= 8)
+        nonce[i] = static_cast<unsigned char>(count & 0xFF);
 }
 
 bool EncryptedStore::CopySealed(std::string_view from, std::string_view to) {

@@ -3,6 +3,7 @@
 // in <directory>/save.sqlite. The cipher key is read from a key file, never from code.
 // Writes are cached and visible to reads at once; Flush (or destruction) saves them together.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     // Reads the text into out when the result is Ok; a corrupt value is logged.
     ReadStatus TryGetString(std::string_view key, std::string& out) const;
+    // Setting the text a key holds already changes nothing (a flush still commits it when it
+    // was not committed yet).
     void SetString(std::string_view key, std::string_view value);
     // Copies the stored bytes under `from` to `to` unchanged, readable or not (a value that does
     // not decrypt can be kept for inspection; it opens with `from` as its associated data).
@@ -70,8 +73,16 @@ public:
     bool IsReadOnly() const;
 
 private:
+    // True when the value under the key, committed or not, opens to exactly `value`.
+    bool Holds(std::string_view key, std::string_view value) const;
+    // Writes the next value's nonce, never used before with this key (how: at the definition).
+    void NextNonce(unsigned char* nonce);
+
     std::unique_ptr<KeyValueFile> _file;  // null without a usable cipher key
     std::array<unsigned char, 32> _key{};
+    // A random prefix drawn when the store opens, then a counter of the values sealed since.
+    std::array<unsigned char, 16> _noncePrefix{};
+    uint64_t _sealed = 0;
     std::string _damagedKeyKeptAt;
 };
 

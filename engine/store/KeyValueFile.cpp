@@ -136,7 +136,10 @@ void KeyValueFile::Flush() {
 }
 
 bool KeyValueFile::Commit() {
-    if (!_db->file.Begin()) return false;
+    // A single statement is a transaction of its own, committed or rolled back whole: a flush
+    // of one row (every save of the player model) spares the two statements around it.
+    const bool alone = !_eraseAll && _changed.size() == 1;
+    if (!alone && !_db->file.Begin()) return false;
     bool ok = !_eraseAll || Sql::Run(_db->eraseAll);
     for (auto key = _changed.begin(); ok && key != _changed.end(); ++key) {
         const auto it = _entries.find(*key);
@@ -153,7 +156,8 @@ bool KeyValueFile::Commit() {
         ok = Sql::Run(stmt);
     }
     std::string reason;
-    if (_db->file.Finish(ok, reason)) return true;
+    if (alone ? ok : _db->file.Finish(ok, reason)) return true;
+    if (alone) reason = _db->file.Error();
     Log::Error(Cat("Preference file '", _path, "' could not be saved (", reason,
                    "); the changes are kept for the next flush"));
     return false;

@@ -1,8 +1,10 @@
 #include "game/progress/ModelText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -178,34 +180,37 @@ size_t Utf8Sequence(std::string_view s, size_t i, bool& valid) {
 }
 
 // Writes the text straight into one string: a save with picture bytes is mostly numbers, and
-// building a JSON tree first would cost more than the store's write.
+// building a JSON tree first would cost more than the store's write. The string grows ahead of
+// the text and is cut to it by Finish, so a byte costs a store, not a call.
 class Writer {
 public:
-    explicit Writer(std::string& out) : _out(out) {}
+    explicit Writer(std::string& out) : _out(out), _p(out.data() + out.size()), _end(_p) {}
 
     template <class T>
     void operator()(std::string_view key, const T& value) {
-        if (!_first) _out += ',';
+        if (!_first) Put(',');
         _first = false;
-        String(key);
-        _out += ':';
+        // The keys are the field names above: letters and underscores, nothing to escape.
+        Put('"');
+        Put(key);
+        Put("\":");
         Value(value);
     }
 
     template <Record T>
     void Value(const T& record) {
-        _out += '{';
+        Put('{');
         const bool outer = _first;
         _first = true;
         Fields(*this, record);
         _first = outer;
-        _out += '}';
+        Put('}');
     }
     template <class T>
     requires IsReactField<T>::value void Value(const T& field) {
-        _out += "{\"_defaultValue\":";
+        Put("{\"_defaultValue\":");
         Value(field.Value());
-        _out += '}';
+        Put('}');
     }
     template <class T>
     void Value(const std::shared_ptr<T>& record) {
@@ -217,33 +222,36 @@ public:
     }
     template <class T>
     void Value(const std::vector<T>& list) {
-        _out += '[';
+        Put('[');
         for (size_t i = 0; i < list.size(); ++i) {
-            if (i) _out += ',';
+            if (i) Put(',');
             Value(list[i]);
         }
-        _out += ']';
+        Put(']');
     }
     void Value(const std::vector<uint8_t>& bytes) {
         static const ByteTexts texts;
-        _out += '[';
+        Put('[');
         for (size_t i = 0; i < bytes.size(); ++i) {
-            if (i) _out += ',';
+            if (i) Put(',');
             const ByteTexts::Text& t = texts.text[bytes[i]];
-            _out.append(t.chars, t.length);
+            Put(std::string_view(t.chars, t.length));
         }
-        _out += ']';
+        Put(']');
     }
     template <class E>
     requires std::is_enum_v<E>
     void Value(E value) { Value(static_cast<int>(value)); }
     void Value(int value) {
-        char buffer[16];
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-        _out.append(buffer, r.ptr);
+        constexpr size_t Longest = 11;  // "-2147483648"
+        Room(Longest);
+        _p = std::to_chars(_p, _p + Longest, value).ptr;
     }
-    void Value(bool value) { _out += value ? "true" : "false"; }
+    void Value(bool value) { Put(value ? "true" : "false"); }
     void Value(const std::string& value) { String(value); }
+
+    // Cuts the string to the text written.
+    void Finish() { _out.resize(size_t(_p - _out.data())); }
 
 private:
     struct ByteTexts {
@@ -260,16 +268,42 @@ private:
         }
     };
 
+    // Makes room for at least n more bytes at _p. Inlined everywhere: it runs for every token.
+    [[gnu::always_inline]] void Room(size_t n) {
+        if (size_t(_end - _p) < n) Grow(n);
+    }
+    [[gnu::noinline]] void Grow(size_t n) {
+        const size_t size = size_t(_p - _out.data());
+        _out.resize(std::max({2 * _out.size(), size + n, size_t(4096)}));
+        _p = _out.data() + size;
+        _end = _out.data() + _out.size();
+    }
+    [[gnu::always_inline]] void Put(char c) {
+        Room(1);
+        *_p++ = c;
+    }
+    [[gnu::always_inline]] void Put(std::string_view text) {
+        Room(text.size());
+        std::memcpy(_p, text.data(), text.size());
+        _p += text.size();
+    }
+
     // JSON quoting as the engine's writer does it; bytes that are not UTF-8 become U+FFFD, so
     // a stray byte in a name can never make the whole save unreadable.
     void String(std::string_view s) {
         static const char* hex = "0123456789abcdef";
-        _out += '"';
-        size_t run = 0;  // start of the bytes not yet copied
+        // A byte takes at most six ("\u001f"; a stray byte's U+FFFD three), the quotes two.
+        Room(6 * s.size() + 2);
+        char* p = _p;
+        const auto put = [&p](std::string_view text) {
+            std::memcpy(p, text.data(), text.size());
+            p += text.size();
+        };
+        *p++ = '"';
         for (size_t i = 0; i < s.size();) {
             const unsigned char c = static_cast<unsigned char>(s[i]);
             if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-                ++i;
+                *p++ = s[i++];
                 continue;
             }
             size_t length = 1;
@@ -277,50 +311,51 @@ private:
                 bool valid = false;
                 length = Utf8Sequence(s, i, valid);
                 if (valid) {
+                    put(s.substr(i, length));
                     i += length;
                     continue;
                 }
             }
-            _out.append(s.data() + run, i - run);
             switch (c) {
                 case '"':
-                    _out += "\\\"";
+                    put("\\\"");
                     break;
                 case '\\':
-                    _out += "\\\\";
+                    put("\\\\");
                     break;
                 case '\b':
-                    _out += "\\b";
+                    put("\\b");
                     break;
                 case '\f':
-                    _out += "\\f";
+                    put("\\f");
                     break;
                 case '\n':
-                    _out += "\\n";
+                    put("\\n");
                     break;
                 case '\r':
-                    _out += "\\r";
+                    put("\\r");
                     break;
                 case '\t':
-                    _out += "\\t";
+                    put("\\t");
                     break;
                 default:
                     if (c < 0x20) {
-                        _out += "\\u00";
-                        _out += hex[c >> 4];
-                        _out += hex[c & 15];
+                        put("\\u00");
+                        *p++ = hex[c >> 4];
+                        *p++ = hex[c & 15];
                     } else {
-                        _out += "\xEF\xBF\xBD";
+                        put("\xEF\xBF\xBD");
                     }
             }
             i += length;
-            run = i;
         }
-        _out.append(s.data() + run, s.size() - run);
-        _out += '"';
+        *p++ = '"';
+        _p = p;
     }
 
     std::string& _out;
+    char* _p;    // where the next byte goes: the text is what lies before it
+    char* _end;  // the end of the room
     bool _first = true;
 };
 
@@ -751,6 +786,7 @@ std::string ModelText::Write(const PlayerGameModel& model) {
     std::string out;
     Writer writer(out);
     writer.Value(model);
+    writer.Finish();
     return out;
 }
 

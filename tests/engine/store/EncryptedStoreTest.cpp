@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
+#include "engine/base/Str.h"
 #include "engine/core/LogCapture.h"
 #include "engine/store/EncryptedStore.h"
 #include "engine/store/KeyValueFile.h"
@@ -205,4 +207,76 @@ TEST(EncryptedStoreTest, EachDurabilityKeepsFlushedValuesAndOnlyTheThrowawayOneH
                                 durability);
         EXPECT_EQ(reopened.GetString("GameSaveModel"), kSecret);
     }
+}
+
+// The main store and the outside copy share a key file, and every run opens them afresh: no
+// nonce may come twice, in one store, in two open at once or in a store opened again.
+TEST(EncryptedStoreTest, NoncesNeverRepeatInAStoreAcrossStoresSharingTheKeyOrAfterReopening) {
+    TempDir dir;
+    constexpr int kValues = 200;
+    const auto seal = [](EncryptedStore& store, std::string_view prefix) {
+        for (int i = 0; i < kValues; ++i) store.SetString(Cat(prefix, i), Cat("value ", i, " of ", prefix));
+    };
+    {
+        EncryptedStore main(dir.Path());
+        EncryptedStore copy(dir.Path(), {}, "copy.sqlite");
+        seal(main, "a");
+        seal(copy, "b");
+    }
+    {
+        EncryptedStore reopened(dir.Path());
+        seal(reopened, "c");
+    }
+    std::set<std::string> nonces;
+    for (const auto& [file, prefixes] : {std::pair{SaveFile(dir), std::string("ac")},
+                                         std::pair{dir.File("copy.sqlite"), std::string("b")}}) {
+        KeyValueFile values(file);
+        EncryptedStore reader(dir.Path(), {}, std::filesystem::path(file).filename().string());
+        for (char prefix : prefixes)
+            for (int i = 0; i < kValues; ++i) {
+                const std::string key = Cat(prefix, i);
+                const KeyValueFile::Value* sealed = values.Find(key);
+                ASSERT_NE(sealed, nullptr) << key;
+                nonces.insert(std::get<std::string>(*sealed).substr(0, 24));
+                EXPECT_EQ(reader.GetString(key), Cat("value ", i, " of ", prefix));
+            }
+    }
+    EXPECT_EQ(nonces.size(), size_t(3 * kValues));
+}
+
+// Setting the text a key holds already keeps its sealed bytes; any other text, one the store
+// cannot open under that key, or one set twice before a flush, is written.
+TEST(EncryptedStoreTest, TheTextAKeyHoldsAlreadyIsNotWrittenAgainAndEveryOtherIs) {
+    TempDir dir;
+    const auto sealedUnder = [&](const std::string& key) {
+        return std::get<std::string>(*KeyValueFile(SaveFile(dir)).Find(key));
+    };
+    WriteSecret(dir);
+    const std::string first = sealedUnder("GameSaveModel");
+    {
+        EncryptedStore store(dir.Path());
+        store.SetString("GameSaveModel", kSecret);
+    }
+    EXPECT_EQ(sealedUnder("GameSaveModel"), first);
+
+    std::string sameLength = kSecret;
+    sameLength[sameLength.find("1250")] = '9';
+    {
+        EncryptedStore store(dir.Path());
+        store.SetString("GameSaveModel", sameLength);
+        store.SetString("GameSaveModel", sameLength);
+    }
+    EXPECT_NE(sealedUnder("GameSaveModel"), first);
+    EXPECT_EQ(EncryptedStore(dir.Path()).GetString("GameSaveModel"), sameLength);
+
+    // Sealed bytes moved under another key do not open there, whatever text they hold.
+    {
+        KeyValueFile file(SaveFile(dir));
+        file.Set("Backup", *file.Find("GameSaveModel"));
+    }
+    {
+        EncryptedStore store(dir.Path());
+        store.SetString("Backup", sameLength);
+    }
+    EXPECT_EQ(EncryptedStore(dir.Path()).GetString("Backup"), sameLength);
 }

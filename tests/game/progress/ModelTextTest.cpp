@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/serialization/Json.h"
 #include "tests/game/progress/ModelFixture.h"
 #include "tests/game/progress/RichText.h"
 
@@ -265,4 +266,54 @@ TEST_F(ModelTest, TextsWrittenByOtherHandsReadAsTheirJsonSays) {
     auto other = MakeModel();
     ASSERT_TRUE(other->Deserialize(layOut(played)));
     EXPECT_EQ(other->Serialize(), played);
+}
+
+// Every text a name can hold is quoted as the engine's JSON writer quotes it, also when each of
+// its bytes needs the longest escape, and reads back unchanged.
+TEST_F(ModelTest, NamesAreQuotedAsTheEnginesJsonWriterQuotesThem) {
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c) controls += c;
+    const std::string cases[] = {
+        "",
+        "Base",
+        controls,
+        "quote \" backslash \\ slash / delete \x7f",
+        "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x9a\x9a",
+        std::string(1000, '\x01'),
+        std::string(3000, '"'),
+        R"({"ConnectionModels":[{"OwnerPartType":0,"OwnerPartName":"BaseVehicle"}]})",
+    };
+    for (const std::string& name : cases) {
+        SCOPED_TRACE(name.substr(0, 40));
+        auto model = MakeModel();
+        model->PlayerSkinsModel.CurrentSticker = name;
+        const std::string text = model->Serialize();
+        EXPECT_NE(text.find("\"PlayerSkinsModel\":{\"CurrentSticker\":" + WriteJsonCompact(Json(name)) +
+                            ",\"CurrentCargo\":\"Base\"}"),
+                  std::string::npos);
+        auto other = MakeModel();
+        ASSERT_TRUE(other->Deserialize(text));
+        EXPECT_EQ(other->PlayerSkinsModel.CurrentSticker, name);
+    }
+}
+
+// A save with pictures is many times longer than a bare one; every byte of it is written.
+TEST_F(ModelTest, PicturesOfEverySizeAreWrittenByteForByte) {
+    for (size_t size : {size_t(0), size_t(1), size_t(1000), size_t(5000), size_t(70000)}) {
+        SCOPED_TRACE(size);
+        auto model = MakeModel();
+        ASSERT_TRUE(model->Deserialize(kRichText));
+        std::vector<uint8_t> picture(size);
+        std::string numbers;
+        for (size_t i = 0; i < size; ++i) {
+            picture[i] = static_cast<uint8_t>(i * 7 + i / 256);
+            numbers += (i ? "," : "") + std::to_string(picture[i]);
+        }
+        model->GarageModel->VehicleGarageModels[1]->Icon->Data = picture;
+        std::string expected = kRichText;
+        const std::string empty = R"("Icon":{"Data":[],"Width":0,"Height":0})";
+        expected.replace(expected.find(empty), empty.size(),
+                         R"("Icon":{"Data":[)" + numbers + R"(],"Width":0,"Height":0})");
+        EXPECT_EQ(model->Serialize(), expected);
+    }
 }
