@@ -8,18 +8,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 namespace lh {
-
-class Transform;
 
 class AncestryWatch {
 public:
     // True at the first call, then whenever something on or above the transform may have
-    // changed since the last call.
-    bool Changed(const Transform& from);
+    // changed since the last call. Asked every frame: the common answer is one compare.
+    bool Changed(const Transform& from) {
+        // Components added or destroyed and re-parenting move the scene's count.
+        const uint64_t structure = from.gameObject().scene().StructureChanges();
+        if (structure == _structure) return false;
+        _structure = structure;
+        return RootChanged(from);
+    }
 
 private:
+    bool RootChanged(const Transform& from);
+
     uint64_t _structure = ~uint64_t{0};
     // The root is held by a handle, so a new object at a destroyed root's address is not taken
     // for it.
