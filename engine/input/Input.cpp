@@ -12,6 +12,7 @@ void Input::BeginFrame() {
     _keysTaken.clear();
     _text.clear();
     for (int b = 0; b < kPadButtons; ++b) _padDown[b] = _padUp[b] = _padTaken[b] = false;
+    _buttonsChanged = false;
     std::erase_if(_touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -69,10 +70,13 @@ void Input::FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
 
 void Input::FeedKey(Key key, bool down) {
     if (down) {
-        if (_keysHeld.insert(key).second) _keysDown.insert(key);
-    } else if (_keysHeld.erase(key)) {
+        if (!_keysHeld.insert(key).second) return;
+        _keysDown.insert(key);
+    } else {
+        if (!_keysHeld.erase(key)) return;
         _keysUp.insert(key);
     }
+    _buttonsChanged = true;
 }
 
 Key Input::MapKey(Key physical) const {
@@ -91,6 +95,7 @@ void Input::FeedPadButton(PadButton button, bool down) {
     if (b < 0 || b >= kPadButtons || _padHeld[b] == down) return;
     _padHeld[b] = down;
     (down ? _padDown : _padUp)[b] = true;
+    _buttonsChanged = true;
     if (down) _padInUse = true;
 }
 

@@ -101,6 +101,9 @@ public:
     bool GetPadButtonUp(PadButton b) const { return _padUp[Index(b)]; }
     // Like TakeKeyDown: the first caller in the frame the button went down gets true.
     bool TakePadButtonDown(PadButton b);
+    // True when a key or a controller button went down or up this frame: without one, every
+    // GetKeyDown, GetKeyUp, GetPadButtonDown and GetPadButtonUp of the frame is false.
+    bool KeysOrPadButtonsChanged() const { return _buttonsChanged; }
     // Each axis in [-1, 1] with y up; zero inside the dead zone.
     Vec2 GetPadStick(PadStick stick) const { return _sticks[static_cast<int>(stick)]; }
     // Controllers plugged in now.
@@ -160,6 +163,7 @@ private:
     std::unordered_map<Key, Key> _keyMap;
     bool _padHeld[kPadButtons] = {}, _padDown[kPadButtons] = {}, _padUp[kPadButtons] = {};
     bool _padTaken[kPadButtons] = {};
+    bool _buttonsChanged = false;
     Vec2 _sticks[2];
     int _padCount = 0;
     bool _padInUse = false;

@@ -124,16 +124,17 @@ float TweenSystem::NextRandom() {
 void TweenSystem::AfterUpdate() {
     const Time& time = _scene.engine().time();
     const float scaled = time.DeltaTime(), unscaled = time.UnscaledDeltaTime();
-    // Callbacks may start or kill tweens; the new ones wait for the next frame. The copy is a
-    // kept list, so a frame of running tweens allocates nothing.
-    _snapshot = _tweens;
-    for (const auto& t : _snapshot) {
-        if (t->parent || !t->IsActive()) continue;
-        t->elapsed += t->unscaled ? unscaled : scaled;
-        t->Seek(t->elapsed);
-        if (t->Finished()) t->Kill();
+    // Callbacks may start or kill tweens; the new ones are added at the end and wait for the
+    // next frame. Nothing leaves the list before the walk ends, so each tween lives through its
+    // step even when a callback's addition moves the list.
+    const size_t count = _tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore& t = *_tweens[i];
+        if (t.parent || !t.IsActive()) continue;
+        t.elapsed += t.unscaled ? unscaled : scaled;
+        t.Seek(t.elapsed);
+        if (t.Finished()) t.Kill();
     }
-    _snapshot.clear();
     std::erase_if(_tweens, [](const auto& t) { return t->parent || !t->IsActive(); });
 }
 

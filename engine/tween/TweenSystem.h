@@ -53,7 +53,7 @@ public:
 
 private:
     Scene& _scene;
-    std::vector<std::shared_ptr<TweenCore>> _tweens, _snapshot;
+    std::vector<std::shared_ptr<TweenCore>> _tweens;
     uint32_t _random;
 };
 

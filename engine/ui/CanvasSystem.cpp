@@ -90,22 +90,44 @@ const CanvasSystem::Tree& CanvasSystem::TreeOf(Canvas& canvas) {
     return *it;
 }
 
+uint8_t CanvasSystem::RoleOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, role] : _roles)
+        if (t == type) return role;
+    uint8_t role = 0;
+    if (dynamic_cast<const RectTransform*>(&c)) role |= kRect;
+    if (dynamic_cast<const CanvasGroup*>(&c)) role |= kGroup;
+    if (dynamic_cast<const Graphic*>(&c)) role |= kGraphic;
+    if (dynamic_cast<const RectMask*>(&c)) role |= kMask;
+    if (dynamic_cast<const LayoutGroup*>(&c)) role |= kLayout;
+    _roles.emplace_back(type, role);
+    return role;
+}
+
 void CanvasSystem::AddNode(GameObject& go, Tree& tree) {
+    const auto& components = go.Components();
+    const size_t base = _walkRoles.size();
+    for (const auto& c : components) _walkRoles.push_back(RoleOf(*c));
+    // The object's roles by index: the list grows while the children are added.
+    auto role = [&](size_t i) { return _walkRoles[base + i]; };
     const size_t index = tree.nodes.size();
-    tree.nodes.push_back(
-        {&go, go.GetComponent<RectTransform>(), static_cast<uint32_t>(tree.parts.size()), 0, 0});
-    for (const auto& c : go.Components())
-        if (dynamic_cast<CanvasGroup*>(c.get())) tree.parts.push_back({Part::group, c.get()});
-    for (const auto& c : go.Components())
-        if (dynamic_cast<Graphic*>(c.get())) tree.parts.push_back({Part::graphic, c.get()});
-    for (const auto& c : go.Components())
-        if (dynamic_cast<RectMask*>(c.get())) tree.parts.push_back({Part::mask, c.get()});
+    RectTransform* rect = nullptr;
+    for (size_t i = 0; i < components.size() && !rect; ++i)
+        if ((role(i) & kRect) && components[i]->IsAlive())
+            rect = static_cast<RectTransform*>(components[i].get());
+    tree.nodes.push_back({&go, rect, static_cast<uint32_t>(tree.parts.size()), 0, 0});
+    for (const auto& [kind, bit] :
+         {std::pair{Part::group, kGroup}, {Part::graphic, kGraphic}, {Part::mask, kMask}})
+        for (size_t i = 0; i < components.size(); ++i)
+            if (role(i) & bit) tree.parts.push_back({kind, components[i].get()});
     tree.nodes[index].partCount = static_cast<uint32_t>(tree.parts.size()) - tree.nodes[index].firstPart;
     const Transform& t = go.transform();
     for (int i = 0; i < t.ChildCount(); ++i) AddNode(t.GetChild(i)->gameObject(), tree);
     tree.nodes[index].end = static_cast<uint32_t>(tree.nodes.size());
-    for (const auto& c : go.Components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) tree.layouts.emplace_back(index, g);
+    for (size_t i = 0; i < components.size(); ++i)
+        if (role(i) & kLayout)
+            tree.layouts.emplace_back(index, static_cast<LayoutGroup*>(components[i].get()));
+    _walkRoles.resize(base);
 }
 
 void CanvasSystem::Refresh() {
@@ -130,7 +152,8 @@ void CanvasSystem::Collect(const Tree& tree) {
         const Node& node = tree.nodes[at];
         GameObject& go = *node.object;
         if (!go.ActiveSelf() || !go.IsAlive()) return;
-        if (node.rect) in.frame = node.rect->FrameIn(in.frame);
+        // The root canvas's own object covers the canvas: the frame the walk starts with.
+        if (node.rect && at != 0) in.frame = node.rect->FrameIn(in.frame);
         const Rect screenRect = Scaled(in.frame.CanvasRect(), scale);
         for (uint32_t p = node.firstPart; p < node.firstPart + node.partCount; ++p) {
             const Part& part = tree.parts[p];

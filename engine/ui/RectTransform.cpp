@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace lh {
@@ -18,9 +17,8 @@ void RectTransform::Stretch(float margin) {
 }
 
 const RectTransform::Links& RectTransform::Linked() const {
-    const uint64_t structure = scene().StructureChanges();
-    if (_links.at == structure) return _links;
-    _links = {structure, gameObject().GetComponent<Canvas>(), nullptr, nullptr};
+    if (!_watch.Changed(transform())) return _links;
+    _links = {gameObject().GetComponent<Canvas>(), nullptr, nullptr};
     for (const Transform* t = transform().Parent(); t; t = t->Parent())
         if ((_links.parent = t->gameObject().GetComponent<RectTransform>())) break;
     for (const Transform* t = &transform(); t; t = t->Parent())
@@ -44,11 +42,6 @@ RectTransform::Frame RectTransform::ParentFrame() const {
 }
 
 RectTransform::Frame RectTransform::FrameIn(const Frame& parent) const {
-    // A root canvas's own rect is the whole canvas, whatever its fields say.
-    if (const Links& links = Linked(); links.own && links.own == links.root) {
-        Vec2 size = links.own->Size();
-        return {{}, {1, 1}, {0, 0, size.x, size.y}};
-    }
     const Rect& p = parent.rect;
     Vec2 aMin{p.x + anchorMin.x * p.w, p.y + anchorMin.y * p.h};
     Vec2 aMax{p.x + anchorMax.x * p.w, p.y + anchorMax.y * p.h};
@@ -64,6 +57,11 @@ RectTransform::Frame RectTransform::FrameIn(const Frame& parent) const {
 }
 
 RectTransform::Frame RectTransform::CanvasFrame() const {
+    // A root canvas's own rect is the whole canvas, whatever its fields say.
+    if (const Links& links = Linked(); links.own && links.own == links.root) {
+        Vec2 size = links.own->Size();
+        return {{}, {1, 1}, {0, 0, size.x, size.y}};
+    }
     return FrameIn(ParentFrame());
 }
 

@@ -5,10 +5,9 @@
 // sizeDelta is the size beyond the anchors' span. The Transform's local scale (x, y) scales
 // the object and its children about the pivot; Transform position and rotation are not used.
 // Units are canvas units (reference pixels); y points up.
-#include <cstdint>
-
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/ui/AncestryWatch.h"
 
 namespace lh {
 
@@ -48,7 +47,8 @@ public:
     Frame CanvasFrame() const;
     // The frame its anchors refer to: the parent RectTransform's, or the whole canvas.
     Frame ParentFrame() const;
-    // The frame of this object inside a known parent frame.
+    // The frame its fields give inside a known parent frame (a walk down the tree that already
+    // holds the parent's frame). Not for a root canvas's own object: that covers the canvas.
     Frame FrameIn(const Frame& parent) const;
     // The rectangle in canvas space (scales applied).
     Rect CanvasRect() const { return CanvasFrame().CanvasRect(); }
@@ -63,16 +63,16 @@ public:
     RectTransform* ParentRect() const;
 
 private:
-    // What the hierarchy around this object holds, found again after the scene's objects,
-    // components or parents changed: frames are worked out through it every frame.
+    // What the hierarchy around this object holds, found again after components or parents
+    // changed on it or above it.
     struct Links {
-        uint64_t at = ~uint64_t{0};
         Canvas* own = nullptr;
         Canvas* root = nullptr;
         RectTransform* parent = nullptr;
     };
     const Links& Linked() const;
     mutable Links _links;
+    mutable AncestryWatch _watch;
 };
 
 }  // namespace lh

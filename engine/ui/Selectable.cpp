@@ -1,15 +1,12 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace lh {
 
 void Selectable::RefreshCache() const {
-    const uint64_t structure = scene().StructureChanges();
-    if (structure == _cachedStructure) return;
-    _cachedStructure = structure;
+    if (!_watch.Changed(transform())) return;
     _groups.clear();
     for (const Transform* t = &transform(); t; t = t->Parent())
         for (const auto& c : t->gameObject().Components())

@@ -2,11 +2,11 @@
 // Base of the pressable widgets (Button, Toggle): the interactable flag, the pressed state
 // and a colour tint on the target graphic for the normal, pressed and disabled states.
 // A widget is interactable when its own flag is on and no CanvasGroup above turns it off.
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/AncestryWatch.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -44,11 +44,11 @@ protected:
 
 private:
     // Finds the canvas groups above and the object's own graphic again after components were
-    // added or destroyed or objects re-parented anywhere in the scene; kept otherwise.
+    // added or destroyed or objects re-parented on this object or above it; kept otherwise.
     void RefreshCache() const;
 
     bool _pressed = false;
-    mutable uint64_t _cachedStructure = ~uint64_t{0};
+    mutable AncestryWatch _watch;
     mutable std::vector<const CanvasGroup*> _groups;
     mutable Graphic* _ownGraphic = nullptr;
 };

@@ -32,6 +32,8 @@ void GameUIHandle::Start() {
 
 void GameUIHandle::Update() {
     Input& in = input();
+    // Everything below answers a key or a controller button going down or up.
+    if (!in.KeysOrPadButtonsChanged()) return;
     const bool dialogOpen = ConstructorDialogBase::TopOpen(scene()) != nullptr;
     const struct {
         Key key;

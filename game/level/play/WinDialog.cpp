@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Str.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -133,10 +132,10 @@ Routine WinDialog::CountCoins(int from, int to) {
     if (to - from < 10) steps = to - from;
     const int step = steps > 0 ? (to - from) / steps : 0;
     for (int i = 0; i < steps; ++i) {
-        if (coinsText) coinsText->text = Cat("+", from + i * step);
+        if (coinsText) coinsText->text = "+" + std::to_string(from + i * step);
         co_await WaitSeconds{0.1f};
     }
-    if (coinsText) coinsText->text = Cat("+", to);
+    if (coinsText) coinsText->text = "+" + std::to_string(to);
 }
 
 }  // namespace lh

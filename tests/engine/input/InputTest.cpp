@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -62,6 +64,64 @@ TEST(InputTest, KeysAndButtonsReportDownAndUpOncePerChange) {
     EXPECT_FALSE(in.GetKey(Key::Left));
     EXPECT_EQ(KeyOf('R'), KeyOf('r'));
 }
+
+// Whether a frame had a key or a controller button go down or up: readers that act only on
+// those skip the frames without.
+struct ButtonChangeCase {
+    const char* name;
+    // Fed in the frame before, then in the frame asked about.
+    void (*before)(Input&);
+    void (*now)(Input&);
+    bool changed;
+};
+
+class ButtonChanges : public testing::TestWithParam<ButtonChangeCase> {};
+
+TEST_P(ButtonChanges, AreToldForTheFrameTheyHappenIn) {
+    Input in;
+    in.BeginFrame();
+    GetParam().before(in);
+    in.BeginFrame();
+    GetParam().now(in);
+    EXPECT_EQ(in.KeysOrPadButtonsChanged(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ButtonChanges,
+    testing::Values(ButtonChangeCase{"Nothing", [](Input&) {}, [](Input&) {}, false},
+                    ButtonChangeCase{"KeyDown", [](Input&) {}, [](Input& in) { in.FeedKey(Key::Left, true); },
+                                     true},
+                    ButtonChangeCase{"KeyHeldFromBefore", [](Input& in) { in.FeedKey(Key::Left, true); },
+                                     [](Input& in) { in.FeedKey(Key::Left, true); }, false},
+                    ButtonChangeCase{"KeyUp", [](Input& in) { in.FeedKey(Key::Left, true); },
+                                     [](Input& in) { in.FeedKey(Key::Left, false); }, true},
+                    ButtonChangeCase{"UpOfAKeyNotHeld", [](Input&) {},
+                                     [](Input& in) { in.FeedKey(Key::Left, false); }, false},
+                    ButtonChangeCase{"PadButtonDown", [](Input&) {},
+                                     [](Input& in) { in.FeedPadButton(PadButton::A, true); }, true},
+                    ButtonChangeCase{"PadButtonUp", [](Input& in) { in.FeedPadButton(PadButton::A, true); },
+                                     [](Input& in) { in.FeedPadButton(PadButton::A, false); }, true},
+                    ButtonChangeCase{"StickPushedPastHalfWay", [](Input&) {},
+                                     [](Input& in) {
+                                         in.FeedPadStick(PadStick::Left, {0.8f, 0});
+                                     },
+                                     true},
+                    ButtonChangeCase{"StickHeldOver",
+                                     [](Input& in) {
+                                         in.FeedPadStick(PadStick::Left, {0.8f, 0});
+                                     },
+                                     [](Input& in) {
+                                         in.FeedPadStick(PadStick::Left, {0.8f, 0});
+                                     },
+                                     false},
+                    ButtonChangeCase{"MouseAndTouchOnly", [](Input&) {},
+                                     [](Input& in) {
+                                         in.FeedMouseMove({5, 5});
+                                         in.FeedMouseButton(0, true);
+                                         in.FeedTouch(1, {5, 5}, TouchPhase::Began);
+                                     },
+                                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputTest, AKeyPressIsTakenOnceAndNextFrameNotAtAll) {
     Input in;

@@ -234,6 +234,28 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
     EXPECT_EQ(c, cStopped);
 }
 
+// A callback that starts many tweens grows the list being stepped: the tweens after it in the
+// list still step this frame, the new ones from the next.
+TEST_F(TweenTest, ACallbackStartingManyTweensLeavesTheFrameItRunsIn) {
+    float first = 0, after = 0;
+    std::vector<float> started(100, 0);
+    Value(first, 1, kDt).OnComplete([&] {
+        for (float& v : started) Value(v, 1, 2 * kDt);
+    });
+    Value(after, 1, 4 * kDt);
+    Frames(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_FLOAT_EQ(after, 0.25f);
+    EXPECT_EQ(started.front(), 0);
+    EXPECT_EQ(tweens().Count(), 101);
+    Frames(1);
+    EXPECT_FLOAT_EQ(after, 0.5f);
+    EXPECT_FLOAT_EQ(started.back(), 0.5f);
+    Frames(2);
+    EXPECT_EQ(started.front(), 1);
+    EXPECT_EQ(tweens().Count(), 0);
+}
+
 TEST_F(TweenTest, SequencePlaysItsPartsInOrder) {
     std::vector<std::string> log;
     float x = 0, y = 0, z = 0;

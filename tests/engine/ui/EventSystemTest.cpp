@@ -284,6 +284,64 @@ TEST(EventSystem, TheTopTargetFollowsChangesOfTheUiTree) {
     EXPECT_EQ(events.ControlAt(at), first);
 }
 
+// What the pointer hits is worked out afresh at each raycast from the kept tree: a button moved,
+// scaled, switched off or on between two raycasts, or a screen of another size, is hit where
+// it is now.
+TEST(EventSystem, RaycastsFollowTheFieldsAndStatesOfTheKeptTree) {
+    UiTestScene ui;
+    Button* button = MakeButton(ui, "Button", {0, 0, 200, 200});
+    auto* rect = button->GetComponent<RectTransform>();
+    Image* image = button->GetComponent<Image>();
+    EventSystem& events = ui.scene().System<EventSystem>();
+    EXPECT_EQ(events.ControlAt({100, 100}), button);
+
+    rect->anchoredPosition = {600, 0};
+    EXPECT_EQ(events.ControlAt({100, 100}), nullptr);
+    EXPECT_EQ(events.ControlAt({700, 100}), button);
+
+    button->transform().SetLocalScale({2, 2, 1});  // about its bottom-left pivot: 600..1000
+    EXPECT_EQ(events.ControlAt({950, 350}), button);
+    button->transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(events.ControlAt({950, 350}), nullptr);
+
+    image->raycastTarget = false;
+    EXPECT_EQ(events.ControlAt({700, 100}), nullptr);
+    image->raycastTarget = true;
+    image->SetEnabled(false);
+    EXPECT_EQ(events.ControlAt({700, 100}), nullptr);
+    image->SetEnabled(true);
+    button->gameObject().SetActive(false);
+    EXPECT_EQ(events.ControlAt({700, 100}), nullptr);
+    button->gameObject().SetActive(true);
+    EXPECT_EQ(events.ControlAt({700, 100}), button);
+
+    // Half the screen: the canvas keeps its units, the button sits at half the pixels.
+    ui.engine.input().SetScreenSize({960, 540});
+    EXPECT_EQ(events.ControlAt({700, 100}), nullptr);
+    EXPECT_EQ(events.ControlAt({350, 50}), button);
+}
+
+// Kinds of their own, as a game makes them.
+class FramedImage : public Image {};
+class FadingGroup : public CanvasGroup {};
+
+// Parts are known by what they derive from, also for kinds the tree has not met before.
+TEST(EventSystem, DerivedGraphicsAndGroupsActLikeTheirBases) {
+    UiTestScene ui;
+    Button* button = MakeButton(ui, "Button", {0, 0, 200, 200});
+    EventSystem& events = ui.scene().System<EventSystem>();
+    EXPECT_EQ(events.ControlAt({100, 100}), button);
+
+    GameObject* cover = &ui.Rect("Cover", {0, 0, 200, 200})->gameObject();
+    auto* framed = cover->AddComponent<FramedImage>();
+    EXPECT_EQ(events.Raycast({100, 100}), framed);
+    auto* group = cover->AddComponent<FadingGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(events.ControlAt({100, 100}), button);
+    group->blocksRaycasts = true;
+    EXPECT_EQ(events.Raycast({100, 100}), framed);
+}
+
 TEST(Toggle, ValueChangedFiresOnlyOnChange) {
     UiTestScene ui;
     auto* toggle = ui.Panel("Toggle", {0, 0, 100, 100})->AddComponent<Toggle>();
@@ -351,6 +409,47 @@ TEST(Selectable, InteractableFollowsTheGroupsAbove) {
     frame();
     EXPECT_TRUE(button->IsInteractable());
     EXPECT_EQ(image->Tint(), button->colors.normal);
+}
+
+// Objects and components coming and going elsewhere (a stroke's line) leave what the button
+// found above it in place; every change to its own hierarchy after them is still seen.
+TEST(Selectable, InteractableFollowsItsOwnHierarchyAmongChangesElsewhere) {
+    UiTestScene ui;
+    GameObject* panel = &ui.Rect("Panel", {0, 0, 300, 300})->gameObject();
+    Button* button = MakeButton(ui, "Button", {50, 50, 100, 100}, panel);
+    ui.Idle(1);
+    EXPECT_TRUE(button->IsInteractable());
+    auto elsewhere = [&] { ui.scene().CreateGameObject("Line")->AddComponent<Image>(); };
+
+    elsewhere();
+    EXPECT_TRUE(button->IsInteractable());
+    CanvasGroup* group = panel->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+
+    // Into another hierarchy, whose root holds a group that lets it be.
+    elsewhere();
+    GameObject* other = ui.scene().CreateGameObject("OtherCanvas");
+    other->AddComponent<RectTransform>();
+    other->AddComponent<Canvas>();
+    other->AddComponent<CanvasGroup>();
+    EXPECT_FALSE(button->IsInteractable());
+    button->transform().SetParent(&other->transform(), false);
+    EXPECT_TRUE(button->IsInteractable());
+    elsewhere();
+    other->GetComponent<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(button->IsInteractable());
+
+    // A root of its own: no group above it any more.
+    button->transform().SetParent(nullptr, false);
+    EXPECT_TRUE(button->IsInteractable());
+    button->transform().SetParent(&panel->transform(), false);
+    EXPECT_FALSE(button->IsInteractable());
+    ui.scene().Destroy(group);
+    elsewhere();
+    ui.Idle(1);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(button->GetComponent<Image>()->Tint(), button->colors.normal);
 }
 
 }  // namespace

@@ -71,6 +71,41 @@ TEST(RectTransform, CanvasCoversTheScreenInReferenceUnits) {
     EXPECT_NEAR(ui.canvas->ScaleFactor(), 1.0f, 1e-5f);
 }
 
+// A rectangle keeps its parent and canvas between changes of the scene; re-parented, or with a
+// rectangle added above it, it is placed in its new parent, also after changes elsewhere.
+TEST(RectTransform, ParentAndCanvasFollowTheHierarchy) {
+    UiTestScene ui;
+    RectTransform* parent = ui.Rect("Parent", {100, 100, 400, 400});
+    RectTransform* child = ui.Rect("Child", {10, 10, 50, 50}, &parent->gameObject());
+    ExpectRect(child->CanvasRect(), {110, 110, 50, 50});
+    EXPECT_EQ(child->RootCanvas(), ui.canvas);
+
+    ui.scene().CreateGameObject("Elsewhere")->AddComponent<RectTransform>();
+    ExpectRect(child->CanvasRect(), {110, 110, 50, 50});
+    child->transform().SetParent(&ui.canvas->transform(), false);
+    ExpectRect(child->CanvasRect(), {10, 10, 50, 50});
+    EXPECT_EQ(child->ParentRect(), ui.canvas->GetComponent<RectTransform>());
+
+    // Under a plain object of another canvas, and then that object given a rectangle.
+    GameObject* other = ui.scene().CreateGameObject("Other");
+    other->AddComponent<RectTransform>();
+    auto* otherCanvas = other->AddComponent<Canvas>();
+    GameObject* holder = ui.scene().CreateGameObject("Holder", &other->transform());
+    child->transform().SetParent(&holder->transform(), false);
+    EXPECT_EQ(child->RootCanvas(), otherCanvas);
+    ExpectRect(child->CanvasRect(), {10, 10, 50, 50});
+    RectTransform* holderRect = holder->AddComponent<RectTransform>();
+    holderRect->SetAnchors({0, 0}, {0, 0});
+    holderRect->pivot = {0, 0};
+    holderRect->anchoredPosition = {300, 200};
+    EXPECT_EQ(child->ParentRect(), holderRect);
+    ExpectRect(child->CanvasRect(), {310, 210, 50, 50});
+
+    child->transform().SetParent(nullptr, false);
+    EXPECT_EQ(child->RootCanvas(), nullptr);
+    EXPECT_EQ(child->ParentRect(), nullptr);
+}
+
 TEST(LayoutGroups, HorizontalRowWithPaddingSpacingAndAlignmentFitsItsWidth) {
     UiTestScene ui;
     RectTransform* row = ui.Rect("Row", {0, 0, 10, 100});
