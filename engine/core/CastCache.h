@@ -50,7 +50,7 @@ T* CachedCast(From* from) {
     std::ptrdiff_t offset = 0;
     if (!cache.Find(type, top, offset)) {
         T* cast = dynamic_cast<T*>(from);
-        cache.Add(type, top, cast ? reinterpret_cast<Bytes*>(cast) - at : CastCache::kNone);
+        cache.Add(type, top, cast ? reinterpret_cast<const char*>(cast) - at : CastCache::kNone);
         return cast;
     }
     return offset == CastCache::kNone ? nullptr : reinterpret_cast<T*>(at + offset);

@@ -91,17 +91,9 @@ const CanvasSystem::Tree& CanvasSystem::TreeOf(Canvas& canvas) {
 }
 
 uint8_t CanvasSystem::RoleOf(const Component& c) {
-    const std::type_info* type = &typeid(c);
-    for (const auto& [t, role] : _roles)
-        if (t == type) return role;
-    uint8_t role = 0;
-    if (dynamic_cast<const RectTransform*>(&c)) role |= kRect;
-    if (dynamic_cast<const CanvasGroup*>(&c)) role |= kGroup;
-    if (dynamic_cast<const Graphic*>(&c)) role |= kGraphic;
-    if (dynamic_cast<const RectMask*>(&c)) role |= kMask;
-    if (dynamic_cast<const LayoutGroup*>(&c)) role |= kLayout;
-    _roles.emplace_back(type, role);
-    return role;
+    return (CachedCast<const RectTransform>(&c) ? kRect : 0) |
+           (CachedCast<const CanvasGroup>(&c) ? kGroup : 0) | (CachedCast<const Graphic>(&c) ? kGraphic : 0) |
+           (CachedCast<const RectMask>(&c) ? kMask : 0) | (CachedCast<const LayoutGroup>(&c) ? kLayout : 0);
 }
 
 void CanvasSystem::AddNode(GameObject& go, Tree& tree) {

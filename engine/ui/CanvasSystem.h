@@ -8,7 +8,6 @@
 // Input::ScreenSize(); pointer positions from Input are expected in the same pixels.
 #include <cstdint>
 #include <optional>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -84,9 +83,9 @@ private:
         // The layout groups with their nodes, inner ones first (the order they place in).
         std::vector<std::pair<uint32_t, LayoutGroup*>> layouts;
     };
-    // What a component is to the tree, found once per type.
+    // What a component is to the tree (its casts are remembered per type).
     enum Role : uint8_t { kRect = 1, kGroup = 2, kGraphic = 4, kMask = 8, kLayout = 16 };
-    uint8_t RoleOf(const Component& c);
+    static uint8_t RoleOf(const Component& c);
     void AddNode(GameObject& go, Tree& tree);
     // The canvas's tree, walked again when something below it changed.
     const Tree& TreeOf(Canvas& canvas);
@@ -97,9 +96,6 @@ private:
     // Every awake canvas of the scene, with the trees of those that were roots when drawn.
     std::vector<Canvas*> _canvases, _roots;
     std::vector<Tree> _trees;
-    // The roles of the component types met so far, by their type_info (a type's bases never
-    // change; a type seen through two type_info objects merely has two rows).
-    std::vector<std::pair<const std::type_info*, uint8_t>> _roles;
     // The roles of the components of the objects AddNode is inside, one run per object.
     std::vector<uint8_t> _walkRoles;
     uint64_t _overlay = 0;

@@ -21,7 +21,7 @@ namespace {
 template <class H>
 Component* HandlerOn(GameObject& go) {
     for (const auto& c : go.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return c.get();
+        if (c->IsActiveAndEnabled() && CachedCast<H>(c.get())) return c.get();
     return nullptr;
 }
 
@@ -38,7 +38,7 @@ template <class H, class F>
 void Send(const Ref<Component>& target, F&& call) {
     Component* c = target.Get();
     if (c && c->IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(c->gameObject()))
-        if (H* h = dynamic_cast<H*>(c)) call(*h);
+        if (H* h = CachedCast<H>(c)) call(*h);
 }
 
 }  // namespace

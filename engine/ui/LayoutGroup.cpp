@@ -10,7 +10,7 @@ void LayoutGroup::LayoutSubtree(GameObject& root) {
     Transform& t = root.transform();
     for (int i = 0; i < t.ChildCount(); ++i) LayoutSubtree(t.GetChild(i)->gameObject());
     for (const auto& c : root.Components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled())
+        if (auto* g = CachedCast<LayoutGroup>(c.get()); g && g->IsAlive() && g->IsActiveAndEnabled())
             g->Apply();
 }
 

@@ -10,7 +10,7 @@ void Selectable::RefreshCache() const {
     _groups.clear();
     for (const Transform* t = &transform(); t; t = t->Parent())
         for (const auto& c : t->gameObject().Components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->IsAlive()) _groups.push_back(g);
+            if (auto* g = CachedCast<const CanvasGroup>(c.get()); g && g->IsAlive()) _groups.push_back(g);
     _ownGraphic = GetComponent<Graphic>();
 }
 

@@ -52,6 +52,7 @@ TEST(CastCache, AgreesWithDynamicCastForEveryKindOfInheritance) {
             EXPECT_EQ(CachedCast<Heard>(b), dynamic_cast<Heard*>(b));
             EXPECT_EQ(CachedCast<Shared>(b), dynamic_cast<Shared*>(b));
             EXPECT_EQ(CachedCast<Right>(b), dynamic_cast<Right*>(b));
+            EXPECT_EQ(CachedCast<const Listener>(b), dynamic_cast<const Listener*>(b));
             const Base* c = b;
             EXPECT_EQ(CachedCast<const Deeper>(c), dynamic_cast<const Deeper*>(c));
         }
