@@ -15,7 +15,8 @@
 
 namespace lh {
 
-// The remembered casts to one target type.
+// The remembered casts to one target type: an offset per dynamic type and entry point. (A
+// table of something else worked out once per dynamic type may keep it in the offset.)
 class CastCache {
 public:
     // The offset from the source pointer to the target, or kNone when the cast fails.

@@ -91,9 +91,18 @@ const CanvasSystem::Tree& CanvasSystem::TreeOf(Canvas& canvas) {
 }
 
 uint8_t CanvasSystem::RoleOf(const Component& c) {
-    return (CachedCast<const RectTransform>(&c) ? kRect : 0) |
-           (CachedCast<const CanvasGroup>(&c) ? kGroup : 0) | (CachedCast<const Graphic>(&c) ? kGraphic : 0) |
-           (CachedCast<const RectMask>(&c) ? kMask : 0) | (CachedCast<const LayoutGroup>(&c) ? kLayout : 0);
+    // One lookup per component: the roles of a dynamic type are worked out once, by its casts.
+    static CastCache roles;
+    const std::type_info* type = &typeid(c);
+    std::ptrdiff_t role = 0;
+    if (roles.Find(type, 0, role)) return static_cast<uint8_t>(role);
+    role = (dynamic_cast<const RectTransform*>(&c) ? kRect : 0) |
+           (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) |
+           (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0) |
+           (dynamic_cast<const RectMask*>(&c) ? kMask : 0) |
+           (dynamic_cast<const LayoutGroup*>(&c) ? kLayout : 0);
+    roles.Add(type, 0, role);
+    return static_cast<uint8_t>(role);
 }
 
 void CanvasSystem::AddNode(GameObject& go, Tree& tree) {

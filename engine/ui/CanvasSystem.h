@@ -83,7 +83,7 @@ private:
         // The layout groups with their nodes, inner ones first (the order they place in).
         std::vector<std::pair<uint32_t, LayoutGroup*>> layouts;
     };
-    // What a component is to the tree (its casts are remembered per type).
+    // What a component is to the tree, remembered per dynamic type.
     enum Role : uint8_t { kRect = 1, kGroup = 2, kGraphic = 4, kMask = 8, kLayout = 16 };
     static uint8_t RoleOf(const Component& c);
     void AddNode(GameObject& go, Tree& tree);
