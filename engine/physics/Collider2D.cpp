@@ -216,16 +216,14 @@ void Collider2D::SyncBeforeStep() {
 }
 
 const std::vector<Collider2D::Listener>& Collider2D::Listeners() {
-    const uint64_t structure = scene().StructureChanges();
+    // The body is on this object or above it: both are in the hierarchy the watch follows.
     const Rigidbody2D* rb = attachedRigidbody();
-    if (structure == _listenersAt && rb == _listenersBody) return _listeners;
-    _listenersAt = structure;
+    if (!_listenersWatch.Changed(transform()) && rb == _listenersBody) return _listeners;
     _listenersBody = rb;
     _listeners.clear();
     auto collect = [this](const GameObject& go) {
         for (const auto& comp : go.Components())
-            if (auto* l = CachedCast<ICollisionListener2D>(comp.get()))
-                _listeners.push_back({comp.get(), l});
+            if (auto* l = CachedCast<ICollisionListener2D>(comp.get())) _listeners.push_back({comp.get(), l});
     };
     collect(gameObject());
     if (rb && &rb->gameObject() != &gameObject()) collect(rb->gameObject());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/AncestryWatch.h"
 #include "engine/core/Component.h"
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -112,7 +113,7 @@ private:
     // The transform's version when it was last compared with the shapes and the body.
     uint64_t _syncedVersion = ~uint64_t{0};
     std::vector<Listener> _listeners;
-    uint64_t _listenersAt = ~uint64_t{0};
+    AncestryWatch _listenersWatch;
     const Rigidbody2D* _listenersBody = nullptr;
 };
 

@@ -7,7 +7,7 @@
 // Units are canvas units (reference pixels); y points up.
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/ui/AncestryWatch.h"
+#include "engine/core/AncestryWatch.h"
 
 namespace lh {
 

@@ -6,7 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/AncestryWatch.h"
+#include "engine/core/AncestryWatch.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"

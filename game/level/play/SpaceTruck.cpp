@@ -107,10 +107,9 @@ Routine SpaceTruck::Brake() {
 
 const std::vector<Rigidbody2D*>& SpaceTruck::CraftBodies() {
     const Rigidbody2D* body = rb.Get();
-    const uint64_t structure = scene().StructureChanges();
-    if (body != _craftOf || structure != _craftAt) {
+    // Collected again when the body changed or something changed in its hierarchy.
+    if (const bool changed = body && _craftWatch.Changed(body->transform()); body != _craftOf || changed) {
         _craftOf = body;
-        _craftAt = structure;
         _craft = body ? body->gameObject().GetComponentsInChildren<Rigidbody2D>(true)
                       : std::vector<Rigidbody2D*>{};
     }

@@ -7,10 +7,10 @@
 // on the player's vehicle: the craft is the vehicle's body and the bodies hanging on it (the
 // wheels).
 #include <any>
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/core/AncestryWatch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/base/Singleton.h"
@@ -67,7 +67,7 @@ private:
     std::vector<Rigidbody2D*> _craft;   // every body below the truck's, active or not
     std::vector<Rigidbody2D*> _active;  // what CraftBodies returns
     const Rigidbody2D* _craftOf = nullptr;
-    uint64_t _craftAt = 0;
+    AncestryWatch _craftWatch;
     bool _subscribed = false;
     bool _braking = false;
 };

@@ -120,5 +120,33 @@ TEST(CollisionEventsTest, DestroyedSidesAreNotReported) {
     EXPECT_EQ(groundLog->events, Events{"enter Ball"});
 }
 
+// A compound body's listeners are found again when its own hierarchy changes: one added to the
+// body's object after a first landing hears the next, one destroyed hears no more, and objects
+// made elsewhere in the scene in between change nothing.
+TEST(CollisionEventsTest, ListenersFollowTheirBodysHierarchy) {
+    Engine e;
+    Scene& s = e.scene();
+    MakeGround(s);
+    GameObject* cart = MakeObject(s, "Cart", {0, 2}, RigidbodyType2D::Dynamic);
+    GameObject* foot = MakeObject(s, "Foot", {0, 1}, std::nullopt, &cart->transform());
+    AddBox(foot, {1, 0.5f});
+    auto* footLog = foot->AddComponent<ContactLog>();
+    auto lift = [&] {
+        cart->transform().SetPosition({0, 3, 0});
+        Step(e, 60);
+        MakeObject(s, "Elsewhere", {20, 20}, std::nullopt);
+    };
+    Step(e, 60);
+    EXPECT_EQ(footLog->events, Events{"enter Ground"});
+    auto* cartLog = cart->AddComponent<ContactLog>();
+    lift();
+    EXPECT_EQ(cartLog->events, (Events{"exit Ground", "enter Ground"}));
+    s.Destroy(footLog);
+    auto* later = cart->AddComponent<ContactLog>();
+    lift();
+    EXPECT_EQ(cartLog->events, (Events{"exit Ground", "enter Ground", "exit Ground", "enter Ground"}));
+    EXPECT_EQ(later->events, (Events{"exit Ground", "enter Ground"}));
+}
+
 }  // namespace
 }  // namespace lh::test

@@ -1,9 +1,9 @@
 #pragma once
-// Tells a component that keeps what it found on its object and the objects above it (their
-// components, the chain of parents) when to look again: only after the scene's structure changed
-// and the hierarchy the object sits in was part of the change (the object now has another root,
+// Tells a component that keeps what it found in the hierarchy its object sits in (components on
+// it, above it or below it, the chain of parents) when to look again: only after the scene's
+// structure changed and that hierarchy was part of the change (the object now has another root,
 // or its root's subtree version moved). A stroke's new objects elsewhere in the scene leave what
-// a button found above it valid.
+// a button found above it, or a craft found below it, valid.
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -15,7 +15,7 @@ namespace lh {
 
 class AncestryWatch {
 public:
-    // True at the first call, then whenever something on or above the transform may have
+    // True at the first call, then whenever something in the transform's hierarchy may have
     // changed since the last call. Asked every frame: the common answer is one compare.
     bool Changed(const Transform& from) {
         // Components added or destroyed and re-parenting move the scene's count.

@@ -1,4 +1,4 @@
-#include "engine/ui/AncestryWatch.h"
+#include "engine/core/AncestryWatch.h"
 
 namespace lh {
 
