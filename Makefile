@@ -11,7 +11,7 @@ FUZZ_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus 
 # by `make fuzz` only; its seeds replay in the tests like every target's.
 FUZZ_SMOKE_TARGETS := fuzz_save_deserialize:save_corpus fuzz_assembly:assembly_corpus fuzz_snapshot:snapshot_corpus
 
-.PHONY: deps configure build run package install uninstall test bench asan-test fuzz fuzz-build fuzz-smoke clean format hints
+.PHONY: deps configure build run package install uninstall test bench asan-test fuzz fuzz-build fuzz-smoke fuzz-smoke-build clean format hints
 
 deps:
 	@scripts/install-deps
@@ -51,6 +51,13 @@ uninstall:
 # Every CTest test, then the short fuzz runs; the last lines give the verdict of both.
 test: build
 	@MAKE="$(MAKE)" scripts/run-tests $(BUILD) $(JOBS) $(FUZZ_BUILD)
+
+# Builds the smoke targets when clang with libFuzzer is installed; the output goes to
+# $(FUZZ_BUILD)/logs/build.log. `make test` runs it in the background while the tests run.
+fuzz-smoke-build:
+	@mkdir -p $(FUZZ_BUILD)/logs
+	@if scripts/has-libfuzzer; then \
+	  $(MAKE) --no-print-directory fuzz-build FUZZ_TARGETS="$(FUZZ_SMOKE_TARGETS)" > $(FUZZ_BUILD)/logs/build.log 2>&1; fi
 
 # A short libFuzzer run of the smoke targets when clang with libFuzzer is installed (the seed
 # replays of every target run in the tests above either way): the build and libFuzzer's output go to
