@@ -121,6 +121,7 @@ void PlayerGameModel::KeepBackup(const std::string& text) {
 }
 
 void PlayerGameModel::Save() {
+    if (_savesHeld) return;
     _saveLoad.Save(SAVE_GAME_KEY, Serialize());
 }
 
@@ -193,8 +194,12 @@ LevelGain PlayerGameModel::CurrentLevelDone(int stars, int cargoBonusCoins) {
     const int level = CurrentLevel;
     const LevelsWorlds world = CurrentWorld();
     const int coins = LevelCoins(world, stars);
+    // The solved level, what it paid and the next level are saved as one text: a save between
+    // them would hold a solved level without its coins.
+    _savesHeld = true;
     const LevelGain gain = RegisterSolvedLevel(SolvedLevelModel(world, level, stars, coins), cargoBonusCoins);
     IncCurrentLevel();
+    _savesHeld = false;
     const std::string text = Serialize();
     _saveLoad.Save(SAVE_GAME_KEY, text);
     // A completed level is what a player misses most: the last good copies follow it at once.

@@ -134,6 +134,8 @@ private:
     std::optional<std::string> _keptBackup;
     std::vector<ContentUISettings> _contentUISettings;
     std::optional<GameLevelsSettings> _gameLevelsSettings;
+    // While a change of several steps runs (a level done), its steps do not save on their own.
+    bool _savesHeld = false;
 };
 
 }  // namespace lh

@@ -20,7 +20,7 @@ using namespace lh;
 namespace {
 
 // One round of play: every fourth level is first replayed with a better result, then the
-// current level is won. Each win saves four times.
+// current level is won. Each win saves once, then its last good copies.
 void Play(PlayerGameModel& model) {
     const int level = model.CurrentLevel;
     if (level % 4 == 0) {

@@ -62,7 +62,9 @@ TEST_F(ModelTest, EveryOperationSavesAsOftenAsItSays) {
         {"GetStars", [](PlayerGameModel& m) { m.GetStars(5); }, 1},
         {"SetCurrentWorld", [](PlayerGameModel& m) { m.SetCurrentWorld(LevelsWorlds::space); }, 1},
         {"SetCurrentLevel", [](PlayerGameModel& m) { m.SetCurrentLevel(1); }, 1},  // already opened
-        {"CurrentLevelDone", [](PlayerGameModel& m) { m.CurrentLevelDone(3, 0); }, 4},
+        // One text for the solved level, its stars and coins and the next level: never a save
+        // of a solved level that has not paid yet.
+        {"CurrentLevelDone", [](PlayerGameModel& m) { m.CurrentLevelDone(3, 0); }, 1},
         {"LevelCoins", [](PlayerGameModel& m) { m.LevelCoins(LevelsWorlds::simple, 2); }, 0},
         {"Serialize", [](PlayerGameModel& m) { m.Serialize(); }, 0},
         {"Save", [](PlayerGameModel& m) { m.Save(); }, 1},
