@@ -48,16 +48,20 @@ struct Replay {
         using Clock = std::chrono::steady_clock;
         Clock::time_point first;
         double firstStep = 0;
-        options.afterFrame = [&](lh::Scene& scene, int frames) {
+        auto stepSecondsOf = [](const lh::Scene& scene) {
             const lh::PhysicsWorld* world = scene.FindSystem<lh::PhysicsWorld>();
-            const double step = world ? world->StepSeconds() : 0;
-            if (frames == 1) {
-                first = Clock::now();
-                firstStep = step;
-                return;
-            }
+            return world ? world->StepSeconds() : 0;
+        };
+        // Only the first frame and the end are read: the clock is not read in the frames between.
+        options.afterFrame = [&](lh::Scene& scene, int frames) {
+            if (frames != 1) return;
+            first = Clock::now();
+            firstStep = stepSecondsOf(scene);
+        };
+        options.afterLastFrame = [&](lh::Scene& scene, int frames) {
+            if (frames < 2) return;
             frameSeconds = std::chrono::duration<double>(Clock::now() - first).count();
-            stepSeconds = step - firstStep;
+            stepSeconds = stepSecondsOf(scene) - firstStep;
         };
         lh::Json report;
         lh::LevelRun::Run(options, report);

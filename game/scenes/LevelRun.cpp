@@ -414,6 +414,7 @@ int LevelRun::Run(const LevelRunOptions& options, Json& report) {
                 break;
             }
         }
+        if (options.afterLastFrame) options.afterLastFrame(engine.scene(), frames);
         if (!shots.empty()) {
             // Pictures after the end show the last state.
             engine.SetService<Renderer2D>(renderer.get());

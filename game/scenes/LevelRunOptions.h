@@ -50,6 +50,8 @@ struct LevelRunOptions {
     std::string language;
     // Called after every frame with the scene and the number of frames run (tools, benchmarks).
     std::function<void(Scene& scene, int frames)> afterFrame;
+    // Called once after the last frame, before the report is made and the scene goes.
+    std::function<void(Scene& scene, int frames)> afterLastFrame;
 };
 
 }  // namespace lh

@@ -184,6 +184,25 @@ TEST(LevelRun, ShowsTheLevelScreenInTheAskedLanguageAndInEnglishByDefault) {
     }
 }
 
+TEST(LevelRun, TheLastFrameIsReportedOnceWithTheSceneStillThere) {
+    LevelRunOptions o = Options();
+    o.seconds = 0.25f;
+    int calls = 0, lastFrame = 0, framesSeen = 0;
+    bool sceneThere = false;
+    o.afterFrame = [&](Scene&, int frames) { framesSeen = frames; };
+    o.afterLastFrame = [&](Scene& scene, int frames) {
+        ++calls;
+        lastFrame = frames;
+        sceneThere = scene.Find("Caption") != nullptr;
+    };
+    Json report;
+    ASSERT_EQ(LevelRun::Run(o, report), LevelRun::Ok);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lastFrame, framesSeen);
+    EXPECT_EQ(lastFrame, report["frames"].get<int>());
+    EXPECT_TRUE(sceneThere);
+}
+
 TEST(LevelRun, ParsesJoystickStepsAndRefusesBadOnes) {
     std::vector<LevelInputStep> steps;
     std::string error;
