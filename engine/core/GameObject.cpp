@@ -27,14 +27,24 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SyncSubtree() {
-    // Callbacks may add, remove or re-parent: walk copies.
-    std::vector<Component*> comps;
-    comps.reserve(_components.size());
+    // Callbacks may add, remove or re-parent: the walk goes over copies, kept on lists the
+    // nested walks share (each walk works above the place where its own copy starts).
+    thread_local std::vector<Component*> comps;
+    thread_local std::vector<Transform*> children;
+    const size_t compsFrom = comps.size();
     for (auto& c : _components) comps.push_back(c.get());
-    for (Component* c : comps) c->SyncEnabledState();
-    std::vector<Transform*> children = _transform._children;
-    for (Transform* child : children)
-        if (child->Parent() == &_transform) child->gameObject().SyncSubtree();
+    const size_t compsTo = comps.size();
+    for (size_t i = compsFrom; i < compsTo; ++i) comps[i]->SyncEnabledState();
+    comps.resize(compsFrom);
+    const size_t childrenFrom = children.size();
+    children.insert(children.end(), _transform._children.begin(), _transform._children.end());
+    const size_t childrenTo = children.size();
+    for (size_t i = childrenFrom; i < childrenTo; ++i) {
+        GameObject& child = children[i]->gameObject();
+        // Below an object that is off itself nothing is active, before this change or after.
+        if (children[i]->Parent() == &_transform && child._activeSelf) child.SyncSubtree();
+    }
+    children.resize(childrenFrom);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
