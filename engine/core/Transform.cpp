@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -66,6 +67,15 @@ const Transform::World& Transform::WorldPose() const {
         _world.position = {xy, p.position.z + _localPosition.z};
         _world.rotation = p.rotation + _localRotation;
         _world.scale = {p.scale.x * _localScale.x, p.scale.y * _localScale.y, p.scale.z * _localScale.z};
+        _worldStale = false;
+        // Not turned against the parent (the same angle, bit for bit): the parent's sine and
+        // cosine are this pose's, as worked out from its angle they would be.
+        _turnStale = std::bit_cast<uint32_t>(_world.rotation) != std::bit_cast<uint32_t>(p.rotation);
+        if (!_turnStale) {
+            _world.cos = p.cos;
+            _world.sin = p.sin;
+        }
+        return _world;
     }
     _worldStale = false;
     _turnStale = true;
