@@ -9,12 +9,23 @@ Engine::~Engine() {
     _scenes.reset();
 }
 
-const std::vector<SceneSystem*>& Engine::SystemsOf(const Scene& s) {
-    if (s.SystemsStamp() == _systemsStamp) return _systems;
-    _systemsStamp = s.SystemsStamp();
-    _systems.clear();
-    for (auto& sys : s.Systems()) _systems.push_back(sys.get());
-    return _systems;
+template <class F>
+void Engine::RunSystems(const Scene& s, uint8_t phase, F&& call) {
+    PhaseSystems& list = _phaseSystems[phase == SceneSystem::kFixedStepPhase    ? 0
+                                       : phase == SceneSystem::kAfterUpdatePhase ? 1
+                                                                                 : 2];
+    if (list.stamp != s.SystemsStamp()) {
+        list.stamp = s.SystemsStamp();
+        list.systems.clear();
+        for (auto& sys : s.Systems())
+            if (sys->Phases() & phase) list.systems.push_back(sys.get());
+    }
+    bool left = false;
+    for (SceneSystem* sys : list.systems) {
+        call(sys);
+        left = left || !(sys->Phases() & phase);
+    }
+    if (left) list.stamp = 0;
 }
 
 void Engine::Frame(float unscaledDt) {
@@ -31,7 +42,8 @@ void Engine::Frame(float unscaledDt) {
             _fixedAccumulator -= step;
             ++steps;
             s.RunFixedUpdate();
-            for (SceneSystem* sys : SystemsOf(s)) sys->FixedStep(static_cast<float>(step));
+            RunSystems(s, SceneSystem::kFixedStepPhase,
+                       [step](SceneSystem* sys) { sys->FixedStep(static_cast<float>(step)); });
         }
         _time.SetInFixedStep(false);
         if (steps == _maxFixedSteps) _fixedAccumulator = 0;
@@ -41,9 +53,9 @@ void Engine::Frame(float unscaledDt) {
     s.RunStarts();
     s.RunUpdate();
     s.Routines().Tick(false);
-    for (SceneSystem* sys : SystemsOf(s)) sys->AfterUpdate();
+    RunSystems(s, SceneSystem::kAfterUpdatePhase, [](SceneSystem* sys) { sys->AfterUpdate(); });
     s.RunLateUpdate();
-    for (SceneSystem* sys : SystemsOf(s)) sys->Render();
+    RunSystems(s, SceneSystem::kRenderPhase, [](SceneSystem* sys) { sys->Render(); });
     s.Routines().Tick(true);
     s.FlushDestroys();
     _scenes->ApplyPendingLoad();

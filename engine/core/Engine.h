@@ -58,17 +58,23 @@ public:
     }
 
 private:
-    // The scene's systems as the phase starts: a system created during a phase (a first Canvas
-    // made in a callback) joins from the next phase on. The list is copied again only when the
-    // scene's systems stamp moved.
-    const std::vector<SceneSystem*>& SystemsOf(const Scene& s);
+    // Runs a phase of the scene's systems, those that may override it, as the phase starts: a
+    // system created during a phase (a first Canvas made in a callback) joins from the next
+    // phase on. A phase's list is made again only when the scene's systems stamp moved or a
+    // system left the phase.
+    template <class F>
+    void RunSystems(const Scene& s, uint8_t phase, F&& call);
+    struct PhaseSystems {
+        std::vector<SceneSystem*> systems;
+        uint64_t stamp = 0;
+    };
 
     Time _time;
     Input _input;
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<const void*, void*> _services;
-    std::vector<SceneSystem*> _systems;
-    uint64_t _systemsStamp = 0;
+    // By phase: fixed step, after update, render.
+    PhaseSystems _phaseSystems[3];
     double _fixedAccumulator = 0;
     int _maxFixedSteps = 8;
     bool _quitRequested = false;

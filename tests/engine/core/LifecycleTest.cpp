@@ -321,3 +321,26 @@ TEST(Lifecycle, SystemsMadeDuringAFrameJoinFromTheNextPhase) {
     h.Advance();
     EXPECT_EQ(log, (std::vector<std::string>{"1:FixedStep", "1:AfterUpdate", "1:Render"}));
 }
+
+namespace {
+
+// A system with its own work in the render phase only, counting its frames there.
+struct RenderOnlySystem : SceneSystem {
+    explicit RenderOnlySystem(Scene&) {}
+    void Render() override { ++renders; }
+    int renders = 0;
+};
+
+}  // namespace
+
+// A system leaves the phases it has no work in after their first pass and keeps those it has.
+TEST(Lifecycle, ASystemLeavesThePhasesItDoesNotOverride) {
+    TestHarness h(0.02f);
+    RenderOnlySystem& sys = h.scene().System<RenderOnlySystem>();
+    EXPECT_EQ(sys.Phases(), SceneSystem::kFixedStepPhase | SceneSystem::kAfterUpdatePhase |
+                                SceneSystem::kRenderPhase);
+    h.Advance();
+    EXPECT_EQ(sys.Phases(), SceneSystem::kRenderPhase);
+    for (int i = 0; i < 3; ++i) h.Advance();
+    EXPECT_EQ(sys.renders, 4);
+}
