@@ -17,6 +17,13 @@ public:
     virtual ~ISaveLoad() = default;
     // Stores data under path, durably, before returning.
     virtual void Save(std::string_view path, std::string_view data) = 0;
+    // Stores two texts in one write, durably, before returning: a store that can writes both or
+    // neither; this one stores them one after the other.
+    virtual void SaveBoth(std::string_view path, std::string_view data, std::string_view otherPath,
+                          std::string_view otherData) {
+        Save(path, data);
+        Save(otherPath, otherData);
+    }
     // The stored text, or empty when nothing readable is stored under path.
     virtual std::string Load(std::string_view path) = 0;
     // Reads the text into out when the result is Ok.

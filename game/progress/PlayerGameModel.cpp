@@ -108,14 +108,19 @@ std::string PlayerGameModel::Summary() const {
                " coins");
 }
 
-void PlayerGameModel::KeepBackup(const std::string& text) {
-    if (_keptBackup == text) return;
+void PlayerGameModel::KeepBackup(const std::string& text, bool alsoSaved) {
+    const bool kept = _keptBackup == text;
     for (ISaveLoad* store : {&_saveLoad, _outsideCopy}) {
+        const bool withText = alsoSaved && store == &_saveLoad;
         std::string backup;
-        if (!store || (!_keptBackup && store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok &&
-                       backup == text))
-            continue;
-        store->Save(SAVE_BACKUP_KEY, text);
+        if (!store || kept ||
+            (!_keptBackup && store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok && backup == text)) {
+            if (withText) store->Save(SAVE_GAME_KEY, text);
+        } else if (withText) {
+            store->SaveBoth(SAVE_GAME_KEY, text, SAVE_BACKUP_KEY, text);
+        } else {
+            store->Save(SAVE_BACKUP_KEY, text);
+        }
     }
     _keptBackup = text;
 }
@@ -200,10 +205,9 @@ LevelGain PlayerGameModel::CurrentLevelDone(int stars, int cargoBonusCoins) {
     const LevelGain gain = RegisterSolvedLevel(SolvedLevelModel(world, level, stars, coins), cargoBonusCoins);
     IncCurrentLevel();
     _savesHeld = false;
-    const std::string text = Serialize();
-    _saveLoad.Save(SAVE_GAME_KEY, text);
-    // A completed level is what a player misses most: the last good copies follow it at once.
-    KeepBackup(text);
+    // A completed level is what a player misses most: the last good copies follow it at once,
+    // the main store's in the same write as the text itself.
+    KeepBackup(Serialize(), true);
     return gain;
 }
 

@@ -119,8 +119,9 @@ private:
     void IncCurrentLevel();
     // Reads the last good copy; false when there is none that reads.
     bool RecoverFromBackup(bool mainWasBad);
-    // Remembers a text that loaded as the last good copy, in both stores.
-    void KeepBackup(const std::string& text);
+    // Remembers a text that loaded as the last good copy, in both stores; with alsoSaved the
+    // text is the model's new saved text too, written with the main store's copy.
+    void KeepBackup(const std::string& text, bool alsoSaved = false);
     // When the outside copy holds more solved levels than the text that loaded, the main store
     // lost data (a cut log, an older file): reads the copy instead. True when it did.
     bool RestoreLostProgress();

@@ -9,6 +9,13 @@ void PrefsSaveLoad::Save(std::string_view path, std::string_view data) {
     _store.Flush();
 }
 
+void PrefsSaveLoad::SaveBoth(std::string_view path, std::string_view data, std::string_view otherPath,
+                             std::string_view otherData) {
+    _store.SetString(path, data);
+    _store.SetString(otherPath, otherData);
+    _store.Flush();
+}
+
 std::string PrefsSaveLoad::Load(std::string_view path) {
     return _store.GetString(path, "");
 }

@@ -12,6 +12,9 @@ public:
     explicit PrefsSaveLoad(EncryptedStore& store) : _store(store) {}
 
     void Save(std::string_view path, std::string_view data) override;
+    // One flush, one transaction of the file: both texts or neither.
+    void SaveBoth(std::string_view path, std::string_view data, std::string_view otherPath,
+                  std::string_view otherData) override;
     std::string Load(std::string_view path) override;
     ReadStatus TryLoad(std::string_view path, std::string& out) override;
     void SetAside(std::string_view path, std::string_view asidePath) override;

@@ -155,6 +155,10 @@ TEST(PrefsSaveLoad, SavesFlushAndTellMissingFromUnreadable) {
         store.Save(kMain, "{\"CurrentLevel\":3}");
         EncryptedStore second(dir.Path());  // reads the file: the save is on disk already
         EXPECT_EQ(second.GetString(kMain), "{\"CurrentLevel\":3}");
+        store.SaveBoth(kMain, "{\"CurrentLevel\":4}", "GameSaveModel.backup", "{\"CurrentLevel\":4}");
+        EncryptedStore third(dir.Path());
+        EXPECT_EQ(third.GetString(kMain), "{\"CurrentLevel\":4}");
+        EXPECT_EQ(third.GetString("GameSaveModel.backup"), "{\"CurrentLevel\":4}");
     }
     // Another cipher key: the stored value exists but does not decrypt.
     std::filesystem::remove(dir.File("save.key"));
