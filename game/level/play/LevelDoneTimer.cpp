@@ -41,9 +41,14 @@ void LevelDoneTimer::SetFill(float amount) {
     // The sprite's own list is refilled: the pie changes every frame and allocates nothing.
     std::vector<Vec2>& points = image->points;
     points.assign(1, {0, 0});
+    // The rim from 12 o'clock on, each point the one before turned by a segment's angle: one
+    // sine and cosine for the frame, not two per point.
+    const float segment = 2 * kPi * amount / static_cast<float>(steps);
+    const float c = std::cos(segment), s = std::sin(segment);
+    Vec2 rim{0, _radius};
     for (int i = 0; i <= steps; ++i) {
-        const float angle = kPi / 2 + 2 * kPi * amount * (static_cast<float>(i) / steps);
-        points.push_back({_radius * std::cos(angle), _radius * std::sin(angle)});
+        points.push_back(rim);
+        rim = {rim.x * c - rim.y * s, rim.x * s + rim.y * c};
     }
     image->shape = SpriteShape::Polygon;
 }

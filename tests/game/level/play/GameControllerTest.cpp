@@ -2,6 +2,7 @@
 
 #include "engine/core/AssertCapture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/drawing/LensCamera.h"
 #include "game/level/play/GameSceneStars.h"
 
@@ -109,9 +110,24 @@ TEST_F(GameControllerTest, FrozenTimePausesTheCountdown) {
     Controller()->Freeze();
     Seconds(3);
     EXPECT_FALSE(Controller()->IsLevelDone());
-    const float fill = Controller()->cargo->GetLevelDoneTimer()->FillAmount();
+    LevelDoneTimer* timer = Controller()->cargo->GetLevelDoneTimer();
+    const float fill = timer->FillAmount();
     EXPECT_GT(fill, 0.4f);
     EXPECT_LT(fill, 0.6f);
+    // The pie shows what is left: from its centre, a rim from 12 o'clock round to the fill's angle.
+    const SpriteRenderer* pie = nullptr;
+    for (SpriteRenderer* sprite : timer->TimerView()->GetComponentsInChildren<SpriteRenderer>())
+        if (sprite->shape == SpriteShape::Polygon) pie = sprite;
+    ASSERT_NE(pie, nullptr);
+    ASSERT_GE(pie->points.size(), 3u);
+    EXPECT_EQ(pie->points.front(), Vec2(0, 0));
+    const float radius = pie->points[1].Length();
+    EXPECT_NEAR(pie->points[1].x, 0, 1e-5f);
+    EXPECT_GT(pie->points[1].y, 0);
+    for (size_t i = 1; i < pie->points.size(); ++i) EXPECT_NEAR(pie->points[i].Length(), radius, radius * 1e-4f);
+    const float end = kPi / 2 + 2 * kPi * fill;
+    EXPECT_NEAR(pie->points.back().x, radius * std::cos(end), radius * 1e-4f);
+    EXPECT_NEAR(pie->points.back().y, radius * std::sin(end), radius * 1e-4f);
     Controller()->UnFreeze();
     Seconds(0.4f);
     EXPECT_FALSE(Controller()->IsLevelDone());
