@@ -210,11 +210,12 @@ public:
         for (const std::vector<Vec2>* k : known) inside.push_back(Piece::Of(*k));
         // On a known polygon's edge counts as inside it: its sides are where the new hull runs.
         const float onEdge = _tolerance / 100;
-        auto covered = [&](Vec2 q) {
+        auto inKnown = [&](Vec2 q) {
             for (const Piece& k : inside)
                 if (k.Within(q, onEdge)) return true;
-            return Near(q);
+            return false;
         };
+        auto covered = [&](Vec2 q) { return inKnown(q) || Near(q); };
         for (size_t i = 0; i < poly.size(); ++i) {
             const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
             // An edge with both ends in one known (convex) polygon lies in it all along.
@@ -235,11 +236,14 @@ public:
             for (int gy = 1; gy < Grid; ++gy) {
                 const Vec2 q{lo.x + (hi.x - lo.x) * static_cast<float>(gx) / Grid,
                              lo.y + (hi.y - lo.y) * static_cast<float>(gy) / Grid};
+                // Most of the hull is the run's hull and the piece: a point in those is covered
+                // whether or not it is in the hull, and is not tested against the hull's sides.
+                if (inKnown(q)) continue;
                 // Corner by corner, the last with the first (a wrap, not a division per corner).
                 bool inPoly = Cross(poly.back(), poly.front(), q) >= 0;
                 for (size_t i = 0; i + 1 < poly.size() && inPoly; ++i)
                     inPoly = Cross(poly[i], poly[i + 1], q) >= 0;
-                if (inPoly && !covered(q)) return false;
+                if (inPoly && !Near(q)) return false;
             }
         return true;
     }
