@@ -68,9 +68,12 @@ lh_start_app() {
 
 # Waits for the program's window titled "Linehaul" and gives it the keyboard focus.
 lh_find_window() {
+    # A window is taken once it answers for its geometry: one made and replaced again while the
+    # program starts (its renderer choosing another setup) is looked for anew.
     for _ in $(seq 100); do
         WID=$(xdotool search --name '^Linehaul$' 2>/dev/null | head -n1)
-        [ -n "$WID" ] && break
+        [ -n "$WID" ] && xdotool getwindowgeometry "$WID" >/dev/null 2>&1 && break
+        WID=""
         kill -0 "$APP_PID" 2>/dev/null || fail "the program exited before its window appeared"
         sleep 0.1
     done

@@ -221,9 +221,12 @@ const std::vector<Collider2D::Listener>& Collider2D::Listeners() {
     if (!_listenersWatch.Changed(transform()) && rb == _listenersBody) return _listeners;
     _listenersBody = rb;
     _listeners.clear();
+    // A destroyed component is left out: it is freed at the end of the frame, and the list may
+    // be kept longer than that (freeing it moves no count the watch follows).
     auto collect = [this](const GameObject& go) {
         for (const auto& comp : go.Components())
-            if (auto* l = CachedCast<ICollisionListener2D>(comp.get())) _listeners.push_back({comp.get(), l});
+            if (comp->IsAlive())
+                if (auto* l = CachedCast<ICollisionListener2D>(comp.get())) _listeners.push_back({comp.get(), l});
     };
     collect(gameObject());
     if (rb && &rb->gameObject() != &gameObject()) collect(rb->gameObject());
