@@ -30,7 +30,9 @@ void Star::Update() {
 void Star::PickUp() {
     _picked = true;
     pc->SetEnabled(false);
-    if (rb) rb->SetVelocity({0, 0});
+    // Picked, the star is a picture: its body leaves the world, so the shrinking and fading
+    // star does not send the bodies looking at their transforms again.
+    if (rb) rb->SetEnabled(false);
     if (SpriteRenderer* s = sr.Get())
         To(
             *s, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, 0, 0.5f);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/TestHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -90,8 +92,17 @@ using StarPickupTest = lh::test::LevelSceneFixture;
 TEST_F(StarPickupTest, StarsTouchedByTheTruckAddOneEachAndAreCountedOnce) {
     Load(StarLevel());
     EventManager::SetEvent(EventNames::eOnstopDraw, std::vector<Vec3>{{0, 0, 0}});  // the free line
+    // Picked stars shrink and fade as pictures: their bodies have left the world meanwhile.
+    Seconds(0.25f);
+    int picked = 0;
+    for (Star* star : scene().FindObjectsOfType<Star>()) {
+        if (star->GetComponent<PolygonCollider2D>()->Enabled()) continue;
+        ++picked;
+        EXPECT_FALSE(star->GetComponent<Rigidbody2D>()->Enabled());
+    }
+    EXPECT_GT(picked, 0);
     // The truck keeps touching the stars through their whole pick-up animation.
-    Seconds(1.5f);
+    Seconds(1.25f);
     EXPECT_EQ(GameController::countStars, 7);
     EXPECT_EQ(scene().FindObjectsOfType<Star>().size(), 1u);
 }
