@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <bit>
+
 #include "engine/core/Scene.h"
 
 namespace lh {
@@ -11,9 +13,7 @@ Engine::~Engine() {
 
 template <class F>
 void Engine::RunSystems(const Scene& s, uint8_t phase, F&& call) {
-    PhaseSystems& list = _phaseSystems[phase == SceneSystem::kFixedStepPhase    ? 0
-                                       : phase == SceneSystem::kAfterUpdatePhase ? 1
-                                                                                 : 2];
+    PhaseSystems& list = _phaseSystems[std::countr_zero(phase)];
     if (list.stamp != s.SystemsStamp()) {
         list.stamp = s.SystemsStamp();
         list.systems.clear();

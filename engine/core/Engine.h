@@ -73,7 +73,7 @@ private:
     Input _input;
     std::unique_ptr<SceneManager> _scenes;
     std::unordered_map<const void*, void*> _services;
-    // By phase: fixed step, after update, render.
+    // By the phase's bit (SceneSystem::kFixedStepPhase first).
     PhaseSystems _phaseSystems[3];
     double _fixedAccumulator = 0;
     int _maxFixedSteps = 8;

@@ -109,17 +109,20 @@ std::string PlayerGameModel::Summary() const {
 }
 
 void PlayerGameModel::KeepBackup(const std::string& text, bool alsoSaved) {
-    const bool kept = _keptBackup == text;
     for (ISaveLoad* store : {&_saveLoad, _outsideCopy}) {
-        const bool withText = alsoSaved && store == &_saveLoad;
+        if (!store) continue;
+        // The copy is there already when this model put it there, or (before it did) when the
+        // store holds it.
         std::string backup;
-        if (!store || kept ||
-            (!_keptBackup && store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok && backup == text)) {
-            if (withText) store->Save(SAVE_GAME_KEY, text);
-        } else if (withText) {
-            store->SaveBoth(SAVE_GAME_KEY, text, SAVE_BACKUP_KEY, text);
+        const bool held = _keptBackup ? *_keptBackup == text
+                                      : store->TryLoad(SAVE_BACKUP_KEY, backup) == ISaveLoad::ReadStatus::Ok &&
+                                            backup == text;
+        if (store != &_saveLoad || !alsoSaved) {
+            if (!held) store->Save(SAVE_BACKUP_KEY, text);
+        } else if (held) {
+            store->Save(SAVE_GAME_KEY, text);
         } else {
-            store->Save(SAVE_BACKUP_KEY, text);
+            store->SaveBoth(SAVE_GAME_KEY, text, SAVE_BACKUP_KEY, text);
         }
     }
     _keptBackup = text;
