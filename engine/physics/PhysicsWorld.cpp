@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include <box2d/b2_distance.h>
@@ -204,41 +203,54 @@ void PhysicsWorld::FixedStep(float dt) {
     if (_movesPending) {
         _movesPending = false;
         for (Rigidbody2D* rb : _rigidbodies)
-            if (rb->_movePosition || rb->_moveRotation) rb->BeginMove(dt);
+            if (rb->_movePosition || rb->_moveRotation) {
+                rb->BeginMove(dt);
+                _movers.push_back(rb);
+            }
     }
-    const auto start = std::chrono::steady_clock::now();
     _world->Step(dt, kVelocityIterations, kPositionIterations);
-    _stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Box2D times its own step (to the microsecond): reading that adds no clock to the frame.
+    _stepSeconds += _world->GetProfile().step * 1e-3;
+    for (Rigidbody2D* rb : _movers) rb->EndMove();
+    _movers.clear();
     // The poses just written are what the bodies hold, unless a body below a moved one kept its place.
     if (WritePoses()) _syncedChanges = _scene.TransformChanges();
     Dispatch();
 }
 
-bool PhysicsWorld::WritePoses() {
+void PhysicsWorld::CollectWriteOrder() {
+    _writeOrderStale = false;
+    _writeOrderStructure = _scene.StructureChanges();
+    _topBodies.clear();
     _nested.clear();
     _nestedStatic.clear();
-    bool moved = false;
     for (Rigidbody2D* rb : _rigidbodies) {
-        if (rb->_moving) rb->EndMove();
         const Transform* parent = rb->gameObject().transform().Parent();
         if (rb->_def.bodyType == RigidbodyType2D::Static) {
             if (parent) _nestedStatic.push_back(rb);
             continue;
         }
         if (!parent) {
-            moved = rb->WriteTransform() || moved;
+            _topBodies.push_back(rb);
             continue;
         }
         int depth = 1;
         for (; parent->Parent(); parent = parent->Parent()) ++depth;
         _nested.emplace_back(depth, rb);
     }
-    // Parents first, so a child's world pose ends up as its body's; then read back what the
-    // transforms hold, which is what the next step compares against. Equal depths keep the
-    // order the bodies were enabled in (insertion sort: no buffer, and the list is short).
+    // Equal depths keep the order the bodies were enabled in (insertion sort: no buffer, and
+    // the list is short).
     for (size_t i = 1; i < _nested.size(); ++i)
         for (size_t k = i; k > 0 && _nested[k - 1].first > _nested[k].first; --k)
             std::swap(_nested[k - 1], _nested[k]);
+}
+
+bool PhysicsWorld::WritePoses() {
+    if (_writeOrderStale || _writeOrderStructure != _scene.StructureChanges()) CollectWriteOrder();
+    bool moved = false;
+    for (Rigidbody2D* rb : _topBodies) moved = rb->WriteTransform() || moved;
+    // Parents first, so a child's world pose ends up as its body's; then read back what the
+    // transforms hold, which is what the next step compares against.
     for (auto& entry : _nested) {
         entry.first = entry.second->WriteTransform() ? 1 : 0;  // depth -> written
         moved = moved || entry.first;

@@ -99,6 +99,8 @@ private:
     // Writes moved bodies' poses to their transforms; false when a body below a moved object
     // now disagrees with its transform (the next step teleports it).
     bool WritePoses();
+    // Sorts the bodies into the write order below.
+    void CollectWriteOrder();
     void Dispatch();
 
     Scene& _scene;
@@ -113,9 +115,17 @@ private:
     std::vector<Rigidbody2D*> _rigidbodies;
     std::vector<Collider2D*> _colliders;
     std::vector<WheelJoint2D*> _joints;
-    // Bodies below other objects, written parents first after each step.
+    // Bodies with a MovePosition or MoveRotation in the step being taken.
+    std::vector<Rigidbody2D*> _movers;
+    // The order poses are written in after a step: bodies of top-level objects, then bodies
+    // below other objects, parents first (the pair's int is a body's depth while sorting, then
+    // whether the step moved it); static bodies below others are only compared. Collected
+    // again when a body comes, goes or changes type, or when anything is re-parented.
+    std::vector<Rigidbody2D*> _topBodies;
     std::vector<std::pair<int, Rigidbody2D*>> _nested;
     std::vector<Rigidbody2D*> _nestedStatic;
+    bool _writeOrderStale = true;
+    uint64_t _writeOrderStructure = 0;
     int _refusals = 0;
     double _stepSeconds = 0;
 };

@@ -42,6 +42,7 @@ void Rigidbody2D::OnEnable() {
     CreateBody();
     if (!_body) return;
     _world->_rigidbodies.push_back(this);
+    _world->_writeOrderStale = true;
     transform().Watch();
     if (_movePosition || _moveRotation) _world->_movesPending = true;
     // Colliders that were enabled first sit on their own static bodies (or an outer body): take them over.
@@ -58,6 +59,7 @@ void Rigidbody2D::OnDisable() {
     for (Collider2D* c : colliders) c->Detach();
     DestroyBody();
     std::erase(_world->_rigidbodies, this);
+    _world->_writeOrderStale = true;
     transform().Unwatch();
     _movePosition.reset();
     _moveRotation.reset();
@@ -132,6 +134,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _def.bodyType = type;
     if (!_body) return;
     _body->SetType(ToB2(type));
+    _world->_writeOrderStale = true;
     ApplyMass();
 }
 
@@ -300,7 +303,6 @@ void Rigidbody2D::SyncFromTransform() {
 }
 
 void Rigidbody2D::BeginMove(float dt) {
-    _moving = true;
     _velocityBeforeMove = FromB2(_body->GetLinearVelocity());
     _angularVelocityBeforeMove = _body->GetAngularVelocity();
     if (_movePosition) _body->SetLinearVelocity(ToB2((*_movePosition - FromB2(_body->GetPosition())) / dt));
@@ -310,7 +312,6 @@ void Rigidbody2D::BeginMove(float dt) {
 }
 
 void Rigidbody2D::EndMove() {
-    _moving = false;
     _body->SetLinearVelocity(ToB2(_velocityBeforeMove));
     _body->SetAngularVelocity(_angularVelocityBeforeMove);
 }

@@ -112,21 +112,22 @@ private:
     // Writes the body's pose into the transform when the step moved it; true when it did.
     bool WriteTransform();
 
+    // What every step reads of every body comes first, side by side: the body, its pose when
+    // last written, and the type (the first field of the definition).
+    b2Body* _body = nullptr;
+    Vec2 _bodyPosition;
+    float _bodyAngle = 0;
     Rigidbody2DDef _def;
     PhysicsWorld* _world = nullptr;
-    b2Body* _body = nullptr;
     std::vector<Collider2D*> _colliders;
     // The transform pose the body and transform last agreed on, and the body pose then.
     BodyPose _synced;
     // The transform's version when it was last compared with the body.
     uint64_t _syncedVersion = ~uint64_t{0};
-    Vec2 _bodyPosition;
-    float _bodyAngle = 0;
     std::optional<Vec2> _movePosition;
     std::optional<float> _moveRotation;
     Vec2 _velocityBeforeMove;
     float _angularVelocityBeforeMove = 0;
-    bool _moving = false;
 };
 
 }  // namespace lh

@@ -69,6 +69,38 @@ TEST(Rigidbody2DTest, MovingAParentMovesChildBodies) {
     EXPECT_NEAR(rb->Rotation(), 90, 1e-3f);
 }
 
+// Poses are written in the hierarchy as it is now: a body put below a moving one after both
+// were enabled is written after its parent, and a body switched from static writes its pose.
+TEST(Rigidbody2DTest, PosesAreWrittenInTheHierarchyAsItIsNow) {
+    Engine e;
+    Scene& s = e.scene();
+    GameObject* wheel = MakeObject(s, "Wheel", {0, 5}, RigidbodyType2D::Dynamic);
+    AddBox(wheel, {0.5f, 0.5f});
+    GameObject* cart = MakeObject(s, "Cart", {0, 0}, RigidbodyType2D::Kinematic);
+    AddBox(cart, {1, 1});
+    auto* wheelBody = wheel->GetComponent<Rigidbody2D>();
+    wheelBody->SetGravityScale(0);
+    wheelBody->SetVelocity({0, 1});
+    cart->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+    Step(e, 1);
+    wheel->transform().SetParent(&cart->transform());
+    for (int i = 0; i < 5; ++i) {
+        Step(e, 1);
+        EXPECT_NEAR(wheel->transform().Position().x, wheelBody->Position().x, 1e-5f) << "step " << i;
+        EXPECT_NEAR(wheel->transform().Position().y, wheelBody->Position().y, 1e-5f) << "step " << i;
+    }
+    EXPECT_NEAR(wheelBody->Position().y, 5 + 6 * kStep, 1e-4f);
+
+    GameObject* post = MakeObject(s, "Post", {3, 5}, RigidbodyType2D::Static, &cart->transform());
+    AddBox(post, {0.5f, 0.5f});
+    Step(e, 1);
+    auto* postBody = post->GetComponent<Rigidbody2D>();
+    postBody->SetBodyType(RigidbodyType2D::Dynamic);
+    Step(e, 10);
+    EXPECT_LT(postBody->Position().y, 5 - 0.1f);
+    EXPECT_NEAR(post->transform().Position().y, postBody->Position().y, 1e-5f);
+}
+
 TEST(Rigidbody2DTest, BodyTypeThroughStaticClearsVelocityAndKeepsExplicitMass) {
     Engine e;
     GameObject* go = MakeObject(e.scene(), "Crate", {0, 5}, RigidbodyType2D::Dynamic);
