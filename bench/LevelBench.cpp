@@ -2,8 +2,9 @@
 // through the whole game (scene, drawing, vehicle, level logic, the space joystick), from the
 // level scene's first frame to its last (loading and teardown are not timed), in simulated
 // seconds per wall second. The baseline is the time the game's own Box2D world spends in
-// b2World::Step during the same replay: what the frames cost beyond the simulation itself is the
-// gap between the two. LevelReplay is level 10 of the first world; LevelReplayUnderwater and
+// b2World::Step during the same replays: what the frames cost beyond the simulation itself is
+// the gap between the two. The ours runs report it as their baselineShare, which is what
+// tools/bench-report judges the pair by; the baseline runs time the step of replays of their own. LevelReplay is level 10 of the first world; LevelReplayUnderwater and
 // LevelReplaySpace are level 4 of those worlds.
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,7 @@ void Run(benchmark::State& state, const lh::LevelRunOptions& options, const std:
         won = won && r.won;
     }
     state.counters["simSecondsPerSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    state.counters["stepShare"] = frames > 0 ? steps / frames : 0;
+    state.counters["baselineShare"] = frames > 0 ? steps / frames : 0;
     if (!won) state.SkipWithError(("the solution " + solution + " no longer wins").c_str());
 }
 
