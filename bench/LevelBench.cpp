@@ -4,8 +4,9 @@
 // seconds per wall second. The baseline is the time the game's own Box2D world spends in
 // b2World::Step during the same replays: what the frames cost beyond the simulation itself is
 // the gap between the two. The ours runs report it as their baselineShare, which is what
-// tools/bench-report judges the pair by; the baseline runs time the step of replays of their own. LevelReplay is level 10 of the first world; LevelReplayUnderwater and
-// LevelReplaySpace are level 4 of those worlds.
+// tools/bench-report judges the pair by; the baseline runs time the step of replays of their
+// own. LevelReplay is level 10 of the first world; LevelReplayUnderwater and LevelReplaySpace
+// are level 4 of those worlds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
