@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -51,21 +52,6 @@ void BuildScene(lh::Scene& scene) {
     }
 }
 
-void RenderFrame_ours(benchmark::State& state) {
-    auto renderer = lh::Renderer2D::CreateSoftware(kWidth, kHeight);
-    lh::Engine engine;
-    engine.SetService<lh::Renderer2D>(renderer.get());
-    engine.scenes().Register("Bench", BuildScene);
-    engine.scenes().LoadNow("Bench");
-    lh::RenderSystem& system = engine.scene().System<lh::RenderSystem>();
-    for (auto _ : state) {
-        system.Render();
-        renderer->Present();
-    }
-    engine.SetService<lh::Renderer2D>(nullptr);
-}
-BENCHMARK(RenderFrame_ours)->Name("RenderFrame/ours")->Unit(benchmark::kMillisecond);
-
 lh::Vec2 ToPixels(lh::Vec2 world) {
     return world * kPixelsPerUnit + lh::Vec2{kWidth / 2.0f, kHeight / 2.0f};
 }
@@ -100,28 +86,100 @@ std::vector<SDL_Vertex> SceneTriangles() {
     return out;
 }
 
-void RenderFrame_baseline(benchmark::State& state) {
-    const std::vector<SDL_Vertex> triangles = SceneTriangles();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+// The engine's frame of the scene on a software renderer of its own.
+class EngineFrame {
+public:
+    EngineFrame() : _renderer(lh::Renderer2D::CreateSoftware(kWidth, kHeight)) {
+        _engine.SetService<lh::Renderer2D>(_renderer.get());
+        _engine.scenes().Register("Bench", BuildScene);
+        _engine.scenes().LoadNow("Bench");
+    }
+    ~EngineFrame() { _engine.SetService<lh::Renderer2D>(nullptr); }
+
+    void Draw() {
+        _engine.scene().System<lh::RenderSystem>().Render();
+        _renderer->Present();
+    }
+
+private:
+    std::unique_ptr<lh::Renderer2D> _renderer;
+    lh::Engine _engine;
+};
+
+// The same triangles straight through SDL's software renderer.
+class SdlFrame {
+public:
+    SdlFrame() : _triangles(SceneTriangles()) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    }
+    ~SdlFrame() {
+        if (_renderer) SDL_DestroyRenderer(_renderer);
+        if (_surface) SDL_FreeSurface(_surface);
+    }
+    bool Ready() const { return _renderer != nullptr; }
+    size_t Triangles() const { return _triangles.size() / 3; }
+
+    void Draw() {
+        SDL_SetRenderDrawColor(_renderer, 0x2B, 0x3A, 0x4A, 255);
+        SDL_RenderClear(_renderer);
+        // Every colour of the scene is opaque: drawn without blending, as the engine does.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, nullptr, _triangles.data(), static_cast<int>(_triangles.size()),
+                           nullptr, 0);
+        SDL_RenderPresent(_renderer);
+    }
+
+private:
+    std::vector<SDL_Vertex> _triangles;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+// Both sides draw in every iteration, one frame each, the one going first taking turns: the
+// frames are bound by memory, which this machine shares with others, and a slow spell falls on
+// both alike. The ours runs report the baseline's share of the time (baselineShare), which
+// tools/bench-report judges the pair by.
+void RenderFrame(benchmark::State& state, bool ours) {
+    using Clock = std::chrono::steady_clock;
+    EngineFrame engine;
+    SdlFrame sdl;
+    if (!sdl.Ready()) {
         state.SkipWithError(SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
         return;
     }
+    auto timed = [](auto& frame) {
+        const Clock::time_point start = Clock::now();
+        frame.Draw();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double engineSeconds = 0, sdlSeconds = 0;
+    bool engineFirst = true;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0x2B, 0x3A, 0x4A, 255);
-        SDL_RenderClear(renderer);
-        // Every colour of the scene is opaque: drawn without blending, as the engine does.
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr,
-                           0);
-        SDL_RenderPresent(renderer);
+        double e = 0, b = 0;
+        if (engineFirst) {
+            e = timed(engine);
+            b = timed(sdl);
+        } else {
+            b = timed(sdl);
+            e = timed(engine);
+        }
+        engineSeconds += e;
+        sdlSeconds += b;
+        state.SetIterationTime(ours ? e : b);
+        engineFirst = !engineFirst;
     }
-    state.counters["triangles"] = static_cast<double>(triangles.size() / 3);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    state.counters["triangles"] = static_cast<double>(sdl.Triangles());
+    state.counters["baselineShare"] = engineSeconds > 0 ? sdlSeconds / engineSeconds : 0;
 }
-BENCHMARK(RenderFrame_baseline)->Name("RenderFrame/baseline")->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool registered = [] {
+    for (const bool ours : {true, false})
+        benchmark::RegisterBenchmark(ours ? "RenderFrame/ours" : "RenderFrame/baseline",
+                                     [ours](benchmark::State& state) { RenderFrame(state, ours); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    return true;
+}();
 
 }  // namespace
