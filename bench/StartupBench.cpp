@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,49 +63,77 @@ bool RunGameOnce(const std::string& dataDir, const char* scene = lh::GameApplica
     return lh::RunWindowed(engine, run) == 0;
 }
 
-void Startup_ours(benchmark::State& state) {
+// The bare program: SDL's video, the same window and renderer, one cleared frame presented.
+bool RunBareSdlOnce() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    SDL_Window* window =
+        SDL_CreateWindow("Linehaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window
+                                 ? SDL_CreateRenderer(window, -1,
+                                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                          SDL_RENDERER_TARGETTEXTURE)
+                                 : nullptr;
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer) {
+        SDL_SetRenderDrawColor(renderer, 0x8F, 0xD3, 0xF4, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return renderer != nullptr;
+}
+
+// Every iteration starts the game once and the bare program once, the one going first taking
+// turns, so a slow spell of the machine (the display server and GL share it) falls on both
+// alike. The ours runs report the bare program's share of the time (baselineShare), which
+// tools/bench-report judges the pair by.
+void Startup(benchmark::State& state, bool ours) {
+    using Clock = std::chrono::steady_clock;
     UseDummyVideoWithoutDisplay();
     const lh::LogLevel level = lh::Log::GetLevel();
     lh::Log::SetLevel(lh::LogLevel::Error);
     DataDirectory dir;
     if (!RunGameOnce(dir.Path())) state.SkipWithError("the game did not start");
-    for (auto _ : state)
-        if (!RunGameOnce(dir.Path())) state.SkipWithError("the game did not start");
+    bool ok = true;
+    auto timed = [&ok](auto&& run) {
+        const Clock::time_point start = Clock::now();
+        ok = run() && ok;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    auto game = [&dir] { return RunGameOnce(dir.Path()); };
+    double gameSeconds = 0, bareSeconds = 0;
+    bool gameFirst = true;
+    for (auto _ : state) {
+        double g = 0, b = 0;
+        if (gameFirst) {
+            g = timed(game);
+            b = timed(RunBareSdlOnce);
+        } else {
+            b = timed(RunBareSdlOnce);
+            g = timed(game);
+        }
+        gameSeconds += g;
+        bareSeconds += b;
+        state.SetIterationTime(ours ? g : b);
+        gameFirst = !gameFirst;
+    }
+    if (!ok) state.SkipWithError("the game or the bare program did not open its window");
+    state.counters["baselineShare"] = gameSeconds > 0 ? bareSeconds / gameSeconds : 0;
     lh::Log::SetLevel(level);
 }
-BENCHMARK(Startup_ours)->Name("Startup/ours")->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void Startup_baseline(benchmark::State& state) {
-    UseDummyVideoWithoutDisplay();
-    for (auto _ : state) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            state.SkipWithError(SDL_GetError());
-            break;
-        }
-        SDL_Window* window =
-            SDL_CreateWindow("Linehaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-        SDL_Renderer* renderer =
-            window ? SDL_CreateRenderer(
-                         window, -1,
-                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)
-                   : nullptr;
-        if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 0x8F, 0xD3, 0xF4, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-            SDL_DestroyRenderer(renderer);
-        }
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        if (!renderer) {
-            state.SkipWithError("no window or renderer");
-            break;
-        }
-    }
-}
-BENCHMARK(Startup_baseline)->Name("Startup/baseline")->Unit(benchmark::kMillisecond)->Iterations(10);
+[[maybe_unused]] const bool registered = [] {
+    for (const bool ours : {true, false})
+        benchmark::RegisterBenchmark(ours ? "Startup/ours" : "Startup/baseline",
+                                     [ours](benchmark::State& state) { Startup(state, ours); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+    return true;
+}();
 
 void WindowedFrame(benchmark::State& state) {
     UseDummyVideoWithoutDisplay();
