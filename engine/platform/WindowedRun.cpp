@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Str.h"
@@ -304,7 +305,9 @@ int RunWindowed(Engine& engine, const WindowedOptions& options) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
-    GameControllers controllers;
+    // Controllers are looked for from the second frame on: their scan would only delay the
+    // first, and those plugged in already arrive as plugged in.
+    std::optional<GameControllers> controllers;
     if (options.onStart) options.onStart();
     // The screenshot reads the last frame at the logical size: that frame (every frame when the
     // run ends only when the window closes) is drawn into an offscreen frame first.
@@ -314,7 +317,8 @@ int RunWindowed(Engine& engine, const WindowedOptions& options) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; options.frames <= 0 || frame < options.frames;) {
         engine.input().BeginFrame();
-        controllers.Update(engine.input());
+        if (frame == 1 && !controllers) controllers.emplace();
+        if (controllers) controllers->Update(engine.input());
         window.PollEvents();
         while (window.Minimized() && !window.CloseRequested()) {
             window.WaitEvents();

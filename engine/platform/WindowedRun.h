@@ -1,10 +1,9 @@
 #pragma once
 // Runs the engine in a resizable SDL window: the logical 1920x1080 frame letterboxed into it
-// (drawn straight into the window at its size),
-// vsync, F11 for full screen (a borderless window over the display), mouse/touch/keyboard fed
-// to Input in logical pixels (origin bottom-left), keys through Input's key map, the game
-// controllers (GameControllers), focus and minimise forwarded to the engine, and a clean exit
-// on close.
+// (drawn straight into the window at its size), vsync, F11 for full screen (a borderless window
+// over the display), mouse/touch/keyboard fed to Input in logical pixels (origin bottom-left),
+// keys through Input's key map, the game controllers (GameControllers, looked for from the second
+// frame on), focus and minimise forwarded to the engine, and a clean exit on close.
 #include <functional>
 #include <string>
 
