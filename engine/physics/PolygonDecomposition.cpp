@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <unordered_map>
 
 namespace lh {
@@ -216,6 +217,13 @@ public:
             return false;
         };
         auto covered = [&](Vec2 q) { return inKnown(q) || Near(q); };
+        // Every point asked about lies in the polygon's box or a piece's: the largest coordinate
+        // of those bounds how far rounding to float can move a point and a test.
+        float size = _size;
+        for (Vec2 p : poly) size = std::max({size, std::abs(p.x), std::abs(p.y)});
+        const double margin = 64 * double(std::numeric_limits<float>::epsilon()) * (double(size) + 1);
+        std::vector<Span> sure;
+        std::vector<uint8_t> seen(_pieces.size());
         for (size_t i = 0; i < poly.size(); ++i) {
             const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
             // An edge with both ends in one known (convex) polygon lies in it all along.
@@ -223,8 +231,17 @@ public:
                             [&](const Piece& k) { return k.Within(a, onEdge) && k.Within(b, onEdge); }))
                 continue;
             const int steps = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(a, b) / _tolerance)));
-            for (int s = 1; s < steps; ++s)
+            if (steps < 2) continue;
+            // A long edge (the side of a hull along a straight run) has thousands of samples:
+            // those that surely pass are told from the pieces along it at once, and only the
+            // rest are tested one by one.
+            SurelyCovered(a, b, steps, inside, onEdge, margin, sure, seen);
+            size_t next = 0;
+            for (int s = 1; s < steps; ++s) {
+                while (next < sure.size() && sure[next].last < s * 1.0 / steps) ++next;
+                if (next < sure.size() && sure[next].first <= s * 1.0 / steps) continue;
                 if (!covered(a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps)))) return false;
+            }
         }
         Vec2 lo = poly.front(), hi = lo;
         for (Vec2 p : poly) {
@@ -232,12 +249,25 @@ public:
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
         constexpr int Grid = 24;
-        for (int gx = 1; gx < Grid; ++gx)
-            for (int gy = 1; gy < Grid; ++gy) {
-                const Vec2 q{lo.x + (hi.x - lo.x) * static_cast<float>(gx) / Grid,
-                             lo.y + (hi.y - lo.y) * static_cast<float>(gy) / Grid};
-                // Most of the hull is the run's hull and the piece: a point in those is covered
-                // whether or not it is in the hull, and is not tested against the hull's sides.
+        for (int gy = 1; gy < Grid; ++gy) {
+            const float y = lo.y + (hi.y - lo.y) * static_cast<float>(gy) / Grid;
+            // Most of the hull is the run's hull and the piece: a point in those is covered
+            // whether or not it is in the hull, and is not tested against the hull's sides.
+            // Along a row, where that is sure is told at once.
+            sure.clear();
+            for (const Piece& k : inside)
+                sure.push_back(SurelyWithin(k, {lo.x, y}, {hi.x, y}, onEdge, margin));
+            Join(sure);
+            size_t next = 0;
+            for (int gx = 1; gx < Grid; ++gx) {
+                const double at = gx * 1.0 / Grid;
+                while (next < sure.size() && sure[next].last < at) ++next;
+                if (next < sure.size() && sure[next].first <= at) {
+                    // On to the first column past the span.
+                    gx = std::max(gx, static_cast<int>(std::floor(sure[next].last * Grid)));
+                    continue;
+                }
+                const Vec2 q{lo.x + (hi.x - lo.x) * static_cast<float>(gx) / Grid, y};
                 if (inKnown(q)) continue;
                 // Corner by corner, the last with the first (a wrap, not a division per corner).
                 bool inPoly = Cross(poly.back(), poly.front(), q) >= 0;
@@ -245,6 +275,7 @@ public:
                     inPoly = Cross(poly[i], poly[i + 1], q) >= 0;
                 if (inPoly && !Near(q)) return false;
             }
+        }
         return true;
     }
 
@@ -252,6 +283,11 @@ private:
     struct Edge {
         Vec2 normal;
         float offset;
+    };
+    // Parameters along an edge, from its start (0) to its end (1).
+    struct Span {
+        double first, last;
+        int piece = -1;  // while being collected
     };
     // A convex polygon (counter-clockwise) as the half-planes of its edges, with its box.
     struct Piece {
@@ -281,6 +317,76 @@ private:
 
     int Cell(float v, float lo) const { return static_cast<int>(std::floor((v - lo) / _cellSize)); }
 
+    // Where along a -> b the points sure to pass Within(q, t) of the piece lie (empty when
+    // first > last). Worked out in double, short of the float test by `margin`, which must be
+    // well above what rounding the point and the test to float can move them by.
+    static Span SurelyWithin(const Piece& p, Vec2 a, Vec2 b, float t, double margin) {
+        const double ax = a.x, ay = a.y, dx = double(b.x) - ax, dy = double(b.y) - ay;
+        Span span{0, 1};
+        // c0 + c1 * s <= r; a bound that is not a number leaves nothing sure.
+        auto clip = [&span](double c0, double c1, double r) {
+            if (!(c1 > 0 || c1 < 0)) {
+                if (!(c0 <= r)) span = {1, 0};
+                return;
+            }
+            const double s = (r - c0) / c1;
+            if (s != s)
+                span = {1, 0};
+            else if (c1 > 0)
+                span.last = std::min(span.last, s);
+            else
+                span.first = std::max(span.first, s);
+        };
+        clip(-ax, -dx, -(double(p.lo.x) - t) - margin);
+        clip(ax, dx, double(p.hi.x) + t - margin);
+        clip(-ay, -dy, -(double(p.lo.y) - t) - margin);
+        clip(ay, dy, double(p.hi.y) + t - margin);
+        for (const Edge& e : p.edges)
+            clip(e.normal.x * ax + e.normal.y * ay - e.offset, e.normal.x * dx + e.normal.y * dy, t - margin);
+        return span;
+    }
+
+    // The parts of a -> b sure to be covered, by a known polygon (within onEdge) or by a piece
+    // in a cell the edge runs through (within the tolerance), joined and in order. `seen` marks
+    // the pieces looked at (as many as there are pieces, all false; left so).
+    void SurelyCovered(Vec2 a, Vec2 b, int steps, const std::vector<Piece>& known, float onEdge,
+                       double margin, std::vector<Span>& spans, std::vector<uint8_t>& seen) const {
+        spans.clear();
+        for (const Piece& k : known) spans.push_back(SurelyWithin(k, a, b, onEdge, margin));
+        const size_t first = spans.size();
+        // The cells along the edge, visited at half a cell's spacing (cells are no smaller than
+        // the samples' spacing).
+        const int visits = static_cast<int>(
+            std::min(2.0 * steps + 2, 2 + 2 * std::ceil(double(Vec2::Distance(a, b)) / _cellSize)));
+        for (int v = 0; v <= visits && !_pieces.empty(); ++v) {
+            const Vec2 q = a + (b - a) * (static_cast<float>(v) / static_cast<float>(visits));
+            const int cx = Cell(q.x, _lo.x), cy = Cell(q.y, _lo.y);
+            if (cx < 0 || cy < 0 || cx >= _columns || cy >= _rows) continue;
+            for (int index : _cells[size_t(cy) * size_t(_columns) + size_t(cx)]) {
+                if (seen[size_t(index)]) continue;
+                seen[size_t(index)] = 1;
+                spans.push_back(SurelyWithin(_pieces[size_t(index)], a, b, _tolerance, margin));
+                spans.back().piece = index;
+            }
+        }
+        for (size_t i = first; i < spans.size(); ++i) seen[size_t(spans[i].piece)] = 0;
+        Join(spans);
+    }
+
+    // The non-empty spans joined where they overlap, in order.
+    static void Join(std::vector<Span>& spans) {
+        std::erase_if(spans, [](const Span& s) { return !(s.first <= s.last); });
+        std::sort(spans.begin(), spans.end(), [](const Span& x, const Span& y) { return x.first < y.first; });
+        size_t kept = 0;
+        for (const Span& s : spans) {
+            if (kept > 0 && s.first <= spans[kept - 1].last)
+                spans[kept - 1].last = std::max(spans[kept - 1].last, s.last);
+            else
+                spans[kept++] = s;
+        }
+        spans.resize(kept);
+    }
+
     // A grid of square cells, about a piece in size, listing the pieces whose boxes (widened by
     // the tolerance) reach into each: a point asks only its cell's pieces.
     void Bucket() {
@@ -290,6 +396,7 @@ private:
         Vec2 hi = _pieces.front().hi;
         float sizes = 0;
         for (const Piece& p : _pieces) {
+            _size = std::max({_size, std::abs(p.lo.x), std::abs(p.lo.y), std::abs(p.hi.x), std::abs(p.hi.y)});
             _lo = {std::min(_lo.x, p.lo.x), std::min(_lo.y, p.lo.y)};
             hi = {std::max(hi.x, p.hi.x), std::max(hi.y, p.hi.y)};
             sizes += std::max(p.hi.x - p.lo.x, p.hi.y - p.lo.y);
@@ -313,6 +420,8 @@ private:
     }
 
     std::vector<Piece> _pieces;
+    // The largest coordinate of the pieces' boxes.
+    float _size = 0;
     float _tolerance;
     Vec2 _lo;
     float _cellSize = 1;
