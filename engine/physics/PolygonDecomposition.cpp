@@ -230,7 +230,11 @@ public:
             if (std::any_of(inside.begin(), inside.end(),
                             [&](const Piece& k) { return k.Within(a, onEdge) && k.Within(b, onEdge); }))
                 continue;
-            const int steps = std::max(1, static_cast<int>(std::ceil(Vec2::Distance(a, b) / _tolerance)));
+            // An edge longer than any stroke drawn on a screen (the points of a saved level may
+            // lie anywhere) is not sampled: the pieces stay apart, which covers the shape too.
+            const float reach = Vec2::Distance(a, b) / _tolerance;
+            if (!(reach <= kMaxEdgeSamples)) return false;
+            const int steps = std::max(1, static_cast<int>(std::ceil(reach)));
             if (steps < 2) continue;
             // A long edge (the side of a hull along a straight run) has thousands of samples:
             // those that surely pass are told from the pieces along it at once, and only the
@@ -280,6 +284,8 @@ public:
     }
 
 private:
+    // Samples along one edge at most: 164 units at the colliders' tolerance, several screens.
+    static constexpr float kMaxEdgeSamples = 1 << 16;
     struct Edge {
         Vec2 normal;
         float offset;

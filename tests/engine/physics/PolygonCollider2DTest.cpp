@@ -77,6 +77,25 @@ TEST(PolygonDecompositionTest, PathsWithoutAreaGiveNoPieces) {
     for (const auto& path : paths) EXPECT_TRUE(DecomposeConvex(path).empty()) << path.size() << " points";
 }
 
+// A straight band of rectangles, as a straight stroke's chain is: merged into one piece while
+// its sides are of a size strokes have, left in pieces (covering it all the same) when the
+// pieces of a saved level's line lie far apart; their sides are not sampled then.
+TEST(PolygonDecompositionTest, StraightBandMergesUnlessItsSidesAreFarLongerThanAScreen) {
+    for (const float length : {1.0f, 100.0f}) {
+        SCOPED_TRACE(length);
+        std::vector<std::vector<Vec2>> chain;
+        for (int i = 0; i < 10; ++i) {
+            const float x0 = length * i, x1 = length * (i + 1);
+            chain.push_back({{x0, -0.1f}, {x1, -0.1f}, {x1, 0.1f}, {x0, 0.1f}});
+        }
+        const auto pieces = MergeConvexChain(chain, 8, PolygonCollider2D::Tolerance);
+        EXPECT_EQ(pieces.size(), length < 10 ? 1u : 10u);
+        float covered = 0;
+        for (const auto& p : pieces) covered += Area(p);
+        EXPECT_NEAR(covered, 10 * length * 0.2f, 1e-3f * length);
+    }
+}
+
 TEST(PolygonCollider2DTest, ConcavePathCollidesWithItsRealShape) {
     struct Case {
         float scale;
