@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "bench/TurnAbout.h"
 #include "engine/render/Tessellation.h"
 
 namespace {
@@ -136,41 +136,18 @@ private:
     SDL_Renderer* _renderer = nullptr;
 };
 
-// Both sides draw in every iteration, one frame each, the one going first taking turns: the
-// frames are bound by memory, which this machine shares with others, and a slow spell falls on
-// both alike. The ours runs report the baseline's share of the time (baselineShare), which
-// tools/bench-report judges the pair by.
+// One frame of each side in every iteration, turn about: the frames are bound by memory, which
+// this machine shares with others.
 void RenderFrame(benchmark::State& state, bool ours) {
-    using Clock = std::chrono::steady_clock;
     EngineFrame engine;
     SdlFrame sdl;
     if (!sdl.Ready()) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    auto timed = [](auto& frame) {
-        const Clock::time_point start = Clock::now();
-        frame.Draw();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    double engineSeconds = 0, sdlSeconds = 0;
-    bool engineFirst = true;
-    for (auto _ : state) {
-        double e = 0, b = 0;
-        if (engineFirst) {
-            e = timed(engine);
-            b = timed(sdl);
-        } else {
-            b = timed(sdl);
-            e = timed(engine);
-        }
-        engineSeconds += e;
-        sdlSeconds += b;
-        state.SetIterationTime(ours ? e : b);
-        engineFirst = !engineFirst;
-    }
+    lh::bench::TurnAbout(
+        state, ours, [&engine] { engine.Draw(); }, [&sdl] { sdl.Draw(); });
     state.counters["triangles"] = static_cast<double>(sdl.Triangles());
-    state.counters["baselineShare"] = engineSeconds > 0 ? sdlSeconds / engineSeconds : 0;
 }
 
 [[maybe_unused]] const bool registered = [] {

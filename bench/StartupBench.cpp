@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/TurnAbout.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -86,42 +86,18 @@ bool RunBareSdlOnce() {
     return renderer != nullptr;
 }
 
-// Every iteration starts the game once and the bare program once, the one going first taking
-// turns, so a slow spell of the machine (the display server and GL share it) falls on both
-// alike. The ours runs report the bare program's share of the time (baselineShare), which
-// tools/bench-report judges the pair by.
+// The game and the bare program started once each in every iteration, turn about: the display
+// server and GL share the machine.
 void Startup(benchmark::State& state, bool ours) {
-    using Clock = std::chrono::steady_clock;
     UseDummyVideoWithoutDisplay();
     const lh::LogLevel level = lh::Log::GetLevel();
     lh::Log::SetLevel(lh::LogLevel::Error);
     DataDirectory dir;
     if (!RunGameOnce(dir.Path())) state.SkipWithError("the game did not start");
     bool ok = true;
-    auto timed = [&ok](auto&& run) {
-        const Clock::time_point start = Clock::now();
-        ok = run() && ok;
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    auto game = [&dir] { return RunGameOnce(dir.Path()); };
-    double gameSeconds = 0, bareSeconds = 0;
-    bool gameFirst = true;
-    for (auto _ : state) {
-        double g = 0, b = 0;
-        if (gameFirst) {
-            g = timed(game);
-            b = timed(RunBareSdlOnce);
-        } else {
-            b = timed(RunBareSdlOnce);
-            g = timed(game);
-        }
-        gameSeconds += g;
-        bareSeconds += b;
-        state.SetIterationTime(ours ? g : b);
-        gameFirst = !gameFirst;
-    }
+    lh::bench::TurnAbout(
+        state, ours, [&] { ok = RunGameOnce(dir.Path()) && ok; }, [&ok] { ok = RunBareSdlOnce() && ok; });
     if (!ok) state.SkipWithError("the game or the bare program did not open its window");
-    state.counters["baselineShare"] = gameSeconds > 0 ? bareSeconds / gameSeconds : 0;
     lh::Log::SetLevel(level);
 }
 

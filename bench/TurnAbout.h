@@ -1,0 +1,40 @@
+#pragma once
+// Both sides of a pair in every iteration, one run each, the one going first taking turns, so a
+// slow spell of the machine falls on both alike. The iteration's time is ours or the
+// baseline's (`timeOurs`); the counter "baselineShare" (the baseline's time over ours, summed
+// over the iterations) is what tools/bench-report judges the pair by. The benchmark is
+// registered with UseManualTime.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace lh::bench {
+
+template <class Ours, class Baseline>
+void TurnAbout(benchmark::State& state, bool timeOurs, Ours&& ours, Baseline&& baseline) {
+    using Clock = std::chrono::steady_clock;
+    auto timed = [](auto& run) {
+        const Clock::time_point start = Clock::now();
+        run();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double oursSeconds = 0, baselineSeconds = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double o = 0, b = 0;
+        if (oursFirst) {
+            o = timed(ours);
+            b = timed(baseline);
+        } else {
+            b = timed(baseline);
+            o = timed(ours);
+        }
+        oursSeconds += o;
+        baselineSeconds += b;
+        state.SetIterationTime(timeOurs ? o : b);
+        oursFirst = !oursFirst;
+    }
+    state.counters["baselineShare"] = oursSeconds > 0 ? baselineSeconds / oursSeconds : 0;
+}
+
+}  // namespace lh::bench
