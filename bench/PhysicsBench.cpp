@@ -1,8 +1,12 @@
 // One physics step of 200 thin planks stacked on the ground: through the engine (transform
-// sync, contact dispatch, the frame's component passes) against the same Box2D world alone.
+// sync, contact dispatch, the frame's component passes) against the same Box2D world alone,
+// both in the same runs.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <string>
+
+#include "bench/TurnAbout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -62,40 +66,37 @@ void BuildBox2DWorld(b2World& world, bool allowSleep) {
         }
 }
 
-void Ours(benchmark::State& state, bool allowSleep) {
+// Both worlds step in every iteration, a batch of steps each, turn about: a step of the sleeping
+// stacks takes a few microseconds, and the two sides ran minutes apart before.
+void Steps(benchmark::State& state, bool ours, bool allowSleep) {
+    constexpr int kStepsPerTurn = 16;
     lh::Engine e;
     BuildEngineScene(e, allowSleep);
-    for (int i = 0; i < kSettleSteps; ++i) e.Frame(kStep);
-    for (auto _ : state) e.Frame(kStep);
-}
-
-void Baseline(benchmark::State& state, bool allowSleep) {
     b2World world(b2Vec2(0, -9.81f));
     BuildBox2DWorld(world, allowSleep);
-    for (int i = 0; i < kSettleSteps; ++i)
+    auto engineStep = [&e] { e.Frame(kStep); };
+    auto box2dStep = [&world] {
         world.Step(kStep, lh::PhysicsWorld::kVelocityIterations, lh::PhysicsWorld::kPositionIterations);
-    for (auto _ : state)
-        world.Step(kStep, lh::PhysicsWorld::kVelocityIterations, lh::PhysicsWorld::kPositionIterations);
+    };
+    for (int i = 0; i < kSettleSteps; ++i) {
+        engineStep();
+        box2dStep();
+    }
+    lh::bench::TurnAbout(state, ours, engineStep, box2dStep, kStepsPerTurn);
 }
 
-// Awake stacks: every plank is solved every step.
-void PhysicsStep200Ours(benchmark::State& state) {
-    Ours(state, false);
-}
-void PhysicsStep200Baseline(benchmark::State& state) {
-    Baseline(state, false);
-}
-// Sleeping stacks: what a settled level costs.
-void PhysicsStep200AsleepOurs(benchmark::State& state) {
-    Ours(state, true);
-}
-void PhysicsStep200AsleepBaseline(benchmark::State& state) {
-    Baseline(state, true);
-}
+[[maybe_unused]] const bool registered = [] {
+    // Awake stacks: every plank is solved every step. Sleeping stacks: what a settled level costs.
+    for (const bool asleep : {false, true})
+        for (const bool ours : {true, false})
+            benchmark::RegisterBenchmark(
+                (std::string(asleep ? "PhysicsStep200Asleep" : "PhysicsStep200") +
+                 (ours ? "/ours" : "/baseline"))
+                    .c_str(),
+                [ours, asleep](benchmark::State& state) { Steps(state, ours, asleep); })
+                ->Unit(benchmark::kMicrosecond)
+                ->UseManualTime();
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(PhysicsStep200Ours)->Name("PhysicsStep200/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsStep200Baseline)->Name("PhysicsStep200/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsStep200AsleepOurs)->Name("PhysicsStep200Asleep/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsStep200AsleepBaseline)->Name("PhysicsStep200Asleep/baseline")->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,10 @@
 #pragma once
-// Both sides of a pair in every iteration, one run each, the one going first taking turns, so a
-// slow spell of the machine falls on both alike. The iteration's time is ours or the
-// baseline's (`timeOurs`); the counter "baselineShare" (the baseline's time over ours, summed
-// over the iterations) is what tools/bench-report judges the pair by. The benchmark is
-// registered with UseManualTime.
+// Both sides of a pair in every iteration, `runs` runs each, the one going first taking turns,
+// so a slow spell of the machine falls on both alike. The iteration's time is ours or the
+// baseline's (`timeOurs`), per run; the counter "baselineShare" (the baseline's time over ours,
+// summed over the iterations) is what tools/bench-report judges the pair by. The benchmark is
+// registered with UseManualTime. Runs of a few microseconds go in batches, so the clock reads
+// around them stay small beside them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,12 +12,12 @@
 namespace lh::bench {
 
 template <class Ours, class Baseline>
-void TurnAbout(benchmark::State& state, bool timeOurs, Ours&& ours, Baseline&& baseline) {
+void TurnAbout(benchmark::State& state, bool timeOurs, Ours&& ours, Baseline&& baseline, int runs = 1) {
     using Clock = std::chrono::steady_clock;
-    auto timed = [](auto& run) {
+    auto timed = [runs](auto& run) {
         const Clock::time_point start = Clock::now();
-        run();
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        for (int i = 0; i < runs; ++i) run();
+        return std::chrono::duration<double>(Clock::now() - start).count() / runs;
     };
     double oursSeconds = 0, baselineSeconds = 0;
     bool oursFirst = true;
