@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <string>
-
 #include "bench/TurnAbout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -85,18 +83,14 @@ void Steps(benchmark::State& state, bool ours, bool allowSleep) {
     lh::bench::TurnAbout(state, ours, engineStep, box2dStep, kStepsPerTurn);
 }
 
-[[maybe_unused]] const bool registered = [] {
-    // Awake stacks: every plank is solved every step. Sleeping stacks: what a settled level costs.
-    for (const bool asleep : {false, true})
-        for (const bool ours : {true, false})
-            benchmark::RegisterBenchmark(
-                (std::string(asleep ? "PhysicsStep200Asleep" : "PhysicsStep200") +
-                 (ours ? "/ours" : "/baseline"))
-                    .c_str(),
-                [ours, asleep](benchmark::State& state) { Steps(state, ours, asleep); })
-                ->Unit(benchmark::kMicrosecond)
-                ->UseManualTime();
-    return true;
-}();
+// Awake stacks: every plank is solved every step. Sleeping stacks: what a settled level costs.
+[[maybe_unused]] const bool registered =
+    (lh::bench::RegisterPair(
+         "PhysicsStep200", [](benchmark::State& state, bool ours) { Steps(state, ours, false); },
+         benchmark::kMicrosecond),
+     lh::bench::RegisterPair(
+         "PhysicsStep200Asleep", [](benchmark::State& state, bool ours) { Steps(state, ours, true); },
+         benchmark::kMicrosecond),
+     true);
 
 }  // namespace

@@ -150,13 +150,7 @@ void RenderFrame(benchmark::State& state, bool ours) {
     state.counters["triangles"] = static_cast<double>(sdl.Triangles());
 }
 
-[[maybe_unused]] const bool registered = [] {
-    for (const bool ours : {true, false})
-        benchmark::RegisterBenchmark(ours ? "RenderFrame/ours" : "RenderFrame/baseline",
-                                     [ours](benchmark::State& state) { RenderFrame(state, ours); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime();
-    return true;
-}();
+[[maybe_unused]] const bool registered =
+    (lh::bench::RegisterPair("RenderFrame", RenderFrame, benchmark::kMillisecond), true);
 
 }  // namespace

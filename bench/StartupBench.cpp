@@ -101,15 +101,8 @@ void Startup(benchmark::State& state, bool ours) {
     lh::Log::SetLevel(level);
 }
 
-[[maybe_unused]] const bool registered = [] {
-    for (const bool ours : {true, false})
-        benchmark::RegisterBenchmark(ours ? "Startup/ours" : "Startup/baseline",
-                                     [ours](benchmark::State& state) { Startup(state, ours); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(10);
-    return true;
-}();
+[[maybe_unused]] const bool registered =
+    (lh::bench::RegisterPair("Startup", Startup, benchmark::kMillisecond, 10), true);
 
 void WindowedFrame(benchmark::State& state) {
     UseDummyVideoWithoutDisplay();

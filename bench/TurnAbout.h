@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 namespace lh::bench {
 
@@ -36,6 +38,19 @@ void TurnAbout(benchmark::State& state, bool timeOurs, Ours&& ours, Baseline&& b
         oursFirst = !oursFirst;
     }
     state.counters["baselineShare"] = oursSeconds > 0 ? baselineSeconds / oursSeconds : 0;
+}
+
+// Registers PAIR/ours and PAIR/baseline on manual time, each calling run(state, ours); a
+// positive `iterations` fixes their count.
+inline void RegisterPair(const std::string& pair, std::function<void(benchmark::State&, bool)> run,
+                         benchmark::TimeUnit unit, int iterations = 0) {
+    for (const bool ours : {true, false}) {
+        benchmark::internal::Benchmark* b =
+            benchmark::RegisterBenchmark((pair + (ours ? "/ours" : "/baseline")).c_str(),
+                                         [run, ours](benchmark::State& state) { run(state, ours); });
+        b->Unit(unit)->UseManualTime();
+        if (iterations > 0) b->Iterations(iterations);
+    }
 }
 
 }  // namespace lh::bench

@@ -317,7 +317,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options) {
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; options.frames <= 0 || frame < options.frames;) {
         engine.input().BeginFrame();
-        if (frame == 1 && !controllers) controllers.emplace();
+        if (frame == 1) controllers.emplace();
         if (controllers) controllers->Update(engine.input());
         window.PollEvents();
         while (window.Minimized() && !window.CloseRequested()) {
